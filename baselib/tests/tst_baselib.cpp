@@ -1,0 +1,124 @@
+#include "BaseLib.h"
+#include "Errors.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FakePanels : public TStatusPanels
+{
+public:
+    explicit FakePanels(int count) : texts(count) {}
+    int panelCount() const override { return int(texts.size()); }
+    void setPanelText(int panelIndex, const QString &text) override { texts[panelIndex] = text; }
+    QStringList texts;
+};
+
+} // namespace
+
+class TestBaseLib : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitText_data();
+    void splitText();
+    void splitTextReplacesEarlierPieces();
+    void splitTextManyPieces();
+    void splitTextHostileText();
+    void setStatusText();
+};
+
+void TestBaseLib::splitText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("delimiter");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("empty") << QString() << QChar(u',') << QStringList{QString()};
+    QTest::newRow("no delimiter") << u"ALL"_s << QChar(u',') << QStringList{u"ALL"_s};
+    QTest::newRow("size list") << u"4,5,6,7,8"_s << QChar(u',')
+                               << QStringList{u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s};
+    QTest::newRow("two sizes") << u"4,5"_s << QChar(u',') << QStringList{u"4"_s, u"5"_s};
+    QTest::newRow("entry with empty line")
+        << u"179|"_s << QChar(u'|') << QStringList{u"179"_s, QString()};
+    QTest::newRow("talk cell") << u"179|^182|^173|"_s << QChar(u'^')
+                               << QStringList{u"179|"_s, u"182|"_s, u"173|"_s};
+    QTest::newRow("only the delimiter") << u"^"_s << QChar(u'^') << QStringList{QString(), QString()};
+    QTest::newRow("leading delimiter") << u"^a"_s << QChar(u'^') << QStringList{QString(), u"a"_s};
+    QTest::newRow("adjacent delimiters")
+        << u"a^^b"_s << QChar(u'^') << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("nothing trimmed") << u" 가 나 ,B c "_s << QChar(u',')
+                                     << QStringList{u" 가 나 "_s, u"B c "_s};
+}
+
+void TestBaseLib::splitText()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, delimiter);
+    QFETCH(QStringList, expected);
+
+    TStringArray pieces;
+    const int count = SplitText(text, delimiter, pieces);
+    QCOMPARE(count, expected.size());
+    QCOMPARE(pieces, expected);
+    QCOMPARE(pieces.join(delimiter), text);
+}
+
+void TestBaseLib::splitTextReplacesEarlierPieces()
+{
+    TStringArray pieces{u"old1"_s, u"old2"_s, u"old3"_s, u"old4"_s};
+    QCOMPARE(SplitText(u"a,b", u',', pieces), 2);
+    QCOMPARE(pieces, (QStringList{u"a"_s, u"b"_s}));
+}
+
+void TestBaseLib::splitTextManyPieces()
+{
+    // Counts around the growth steps of the piece array must lose nothing and leave no spare
+    // entries behind.
+    for (int n : {9, 10, 11, 19, 20, 21, 1000}) {
+        QStringList expected;
+        for (int i = 0; i < n; ++i)
+            expected << QString::number(i);
+        const QString text = expected.join(u'^');
+        TStringArray pieces;
+        QCOMPARE(SplitText(text, u'^', pieces), n);
+        QCOMPARE(pieces.size(), qsizetype(n));
+        QCOMPARE(pieces, expected);
+    }
+}
+
+void TestBaseLib::splitTextHostileText()
+{
+    // Lone surrogates and a very long text are just characters to the splitter.
+    const QString lone = QString(QChar(0xD800)) + u'|' + QChar(0xDFFF);
+    TStringArray pieces;
+    QCOMPARE(SplitText(lone, u'|', pieces), 2);
+    QCOMPARE(pieces.at(0), QString(QChar(0xD800)));
+
+    const QString longText(1 << 20, u'^');
+    QCOMPARE(SplitText(longText, u'^', pieces), (1 << 20) + 1);
+    QVERIFY(pieces.first().isEmpty() && pieces.last().isEmpty());
+}
+
+void TestBaseLib::setStatusText()
+{
+    FakePanels bar(2);
+    SetStatusText(bar, 1, u"안녕"_s);
+    QCOMPARE(bar.texts, (QStringList{QString(), u"안녕"_s}));
+
+    for (int bad : {-1, 2, 100}) {
+        try {
+            SetStatusText(bar, bad, u"x"_s);
+            QFAIL("an index outside the panels must raise the list index error");
+        } catch (const EListError &e) {
+            QCOMPARE(e.message(), QStringLiteral("List index out of bounds (%1)").arg(bad));
+        }
+    }
+    QCOMPARE(bar.texts, (QStringList{QString(), u"안녕"_s}));
+}
+
+QTEST_APPLESS_MAIN(TestBaseLib)
+#include "tst_baselib.moc"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test, headless.
+#   scripts/test.sh             the normal build (build/default)
+#   scripts/test.sh --sanitize  the same suite under AddressSanitizer + UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+preset=default
+if [ "${1:-}" = "--sanitize" ]; then
+  preset=asan
+fi
+
+zrs_install_missing
+echo "==> Configuring (preset $preset)"
+cmake --preset "$preset"
+echo "==> Building"
+cmake --build --preset "$preset" -j "$(nproc)"
+echo "==> Running the tests"
+ctest --preset "$preset" -j "$(nproc)"
