@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The plain logic behind the main window's search and detail panel, shared with the
+// command-line companion so that both always give the same answers.
+
+// Removes every character whose code is 32 or below from both ends; inner blanks, and other
+// white space such as the ideographic space, stay.
+QStringView StripBlanks(QStringView text);
+
+enum class SearchMode { ByName = 0, BySeries = 1, ByAbility = 2 };
+
+// The koma numbers that a search finds, in koma order. ByName takes `query` (stripped here; an
+// empty query finds every koma) and finds the names that hold it, exactly and case-sensitively;
+// BySeries and ByAbility take `itemIndex`, the row of the series or ability chosen.
+QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex);
+
+// What the detail panel shows for one koma, control by control. Empty texts stay blank.
+struct KomaDetail
+{
+    QString l_Name;
+    QString l_Appearance;
+    QString l_AppearanceJ;
+    QString l_Ability;
+    QString l_AbilityJ;
+    QString mm_Ability;
+    QString l_Area1;
+    QString l_Area2;
+    QString l_Area3;
+    QString l_Stage;
+    QString l_HiddenArea;
+    bool b_TalkComa = false;
+};
+
+// The detail of koma `komaNo`, 0 to 304. Each group (series, hidden planet, ability,
+// acquisition) is filled from its own index and left blank by itself when that index is empty.
+KomaDetail DescribeKoma(int komaNo);
