@@ -1,0 +1,300 @@
+#include "Cli.h"
+
+#include "KomaLookup.h"
+#include "Tables.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString HelpText = uR"(사용법: zrs-koma 명령 [옵션]
+ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
+
+명령:
+  export 표 [--format json|tsv]
+        표의 모든 행을 표 순서대로, 모든 칸을 저장된 그대로 출력합니다.
+        표: koma, series, ability, acquire, hidden
+        json(기본): 행마다 칸 문자열의 배열, 그 배열들의 배열 (UTF-8)
+        tsv: 한 줄에 한 행, 칸은 탭으로 구분; 탭, CR, LF, 역슬래시는 \t \r \n \\ 로 씀
+  search --name 글자 | --series 번호 | --ability 번호
+        본 창의 검색과 같은 결과를 코마 번호 순서로 "코마번호<탭>이름" 한 줄씩 출력합니다.
+        --name은 앞뒤 공백을 떼고 이름 속 글자를 대소문자 구별하여 찾습니다(빈 글자는 전부).
+        --series는 출연작 번호 0~40, --ability는 능력 번호 0~41.
+  show 코마번호 [--format text|json]
+        코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
+        text(기본): 한 줄에 한 항목; json: 화면 컨트롤 이름을 키로 한 객체
+  --help
+        이 도움말을 출력합니다.
+
+잘못된 명령이나 옵션, 범위 밖의 번호는 표준 오류에 한 줄로 알리고 상태 2로 끝납니다.
+)"_s;
+
+struct UsageError
+{
+    QString message;
+};
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw UsageError{message};
+}
+
+// A whole decimal number from min to max, digits only; anything else is a usage error that
+// names what was expected.
+int parseNumber(const QString &text, int min, int max, const QString &what)
+{
+    bool digitsOnly = !text.isEmpty() && text.size() <= 9;
+    for (QChar c : text)
+        digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+    if (!digitsOnly)
+        fail(u"%1 '%2'은(는) 숫자가 아닙니다"_s.arg(what, text));
+    const int value = text.toInt();
+    if (value < min || value > max)
+        fail(u"%1 %2은(는) %3~%4 범위 밖입니다"_s.arg(what).arg(value).arg(min).arg(max));
+    return value;
+}
+
+// Reads "--name value" pairs after the command word. Every option must be known and given a
+// value once; the values come back by option name.
+QMap<QString, QString> parseOptions(const QStringList &args, const QStringList &known)
+{
+    QMap<QString, QString> options;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &option = args.at(i);
+        if (!known.contains(option))
+            fail(u"알 수 없는 인자: '%1'"_s.arg(option));
+        if (options.contains(option))
+            fail(u"%1 옵션이 두 번 주어졌습니다"_s.arg(option));
+        if (i + 1 >= args.size())
+            fail(u"%1 옵션에 값이 없습니다"_s.arg(option));
+        options.insert(option, args.at(++i));
+    }
+    return options;
+}
+
+QString formatOption(const QMap<QString, QString> &options, const QStringList &formats)
+{
+    const QString format = options.value(u"--format"_s, formats.first());
+    if (!formats.contains(format))
+        fail(u"알 수 없는 형식: '%1' (%2 중 하나)"_s.arg(format, formats.join(u", "_s)));
+    return format;
+}
+
+QString jsonString(QStringView text)
+{
+    QString json;
+    json.reserve(text.size() + 2);
+    json += u'"';
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'"': json += u"\\\""_s; break;
+        case u'\\': json += u"\\\\"_s; break;
+        case u'\b': json += u"\\b"_s; break;
+        case u'\f': json += u"\\f"_s; break;
+        case u'\n': json += u"\\n"_s; break;
+        case u'\r': json += u"\\r"_s; break;
+        case u'\t': json += u"\\t"_s; break;
+        default:
+            if (c.unicode() < 0x20)
+                json += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
+            else
+                json += c;
+        }
+    }
+    json += u'"';
+    return json;
+}
+
+QString tsvCell(QStringView text)
+{
+    QString cell;
+    cell.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'\t': cell += u"\\t"_s; break;
+        case u'\r': cell += u"\\r"_s; break;
+        case u'\n': cell += u"\\n"_s; break;
+        case u'\\': cell += u"\\\\"_s; break;
+        default: cell += c;
+        }
+    }
+    return cell;
+}
+
+using RowReader = std::function<std::span<const QStringView>(int)>;
+struct TableView
+{
+    int rows;
+    RowReader row;
+};
+
+template <std::size_t Rows, std::size_t Cols> TableView viewOf(const TextTable<Rows, Cols> &table)
+{
+    return {int(Rows), [&table](int r) { return std::span<const QStringView>(table[r]); }};
+}
+
+std::optional<TableView> tableNamed(const QString &name)
+{
+    if (name == u"koma")
+        return viewOf(KomaTable);
+    if (name == u"series")
+        return viewOf(SeriesTable);
+    if (name == u"ability")
+        return viewOf(AbilityTable);
+    if (name == u"acquire")
+        return viewOf(AcquireTable);
+    if (name == u"hidden")
+        return viewOf(HiddenPlanetTable);
+    return std::nullopt;
+}
+
+const QString TableNames = u"koma, series, ability, acquire, hidden"_s;
+
+QString exportTable(const QStringList &args)
+{
+    if (args.size() < 2)
+        fail(u"export에 표 이름이 없습니다 (%1)"_s.arg(TableNames));
+    const std::optional<TableView> table = tableNamed(args.at(1));
+    if (!table)
+        fail(u"알 수 없는 표: '%1' (%2 중 하나)"_s.arg(args.at(1), TableNames));
+    const QString format =
+        formatOption(parseOptions(args.mid(1), {u"--format"_s}), {u"json"_s, u"tsv"_s});
+
+    QString out;
+    if (format == u"tsv") {
+        for (int r = 0; r < table->rows; ++r) {
+            QStringList cells;
+            for (QStringView cell : table->row(r))
+                cells << tsvCell(cell);
+            out += cells.join(u'\t') + u'\n';
+        }
+        return out;
+    }
+    out += u"[\n"_s;
+    for (int r = 0; r < table->rows; ++r) {
+        QStringList cells;
+        for (QStringView cell : table->row(r))
+            cells << jsonString(cell);
+        out += u"  ["_s + cells.join(u", "_s) + (r + 1 < table->rows ? u"],\n"_s : u"]\n"_s);
+    }
+    out += u"]\n"_s;
+    return out;
+}
+
+QString search(const QStringList &args)
+{
+    const QMap<QString, QString> options =
+        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s});
+    if (options.size() != 1)
+        fail(u"search에는 --name, --series, --ability 중 하나만 줍니다"_s);
+
+    QList<int> hits;
+    if (options.contains(u"--name"_s))
+        hits = SearchKoma(SearchMode::ByName, options.value(u"--name"_s), -1);
+    else if (options.contains(u"--series"_s))
+        hits = SearchKoma(SearchMode::BySeries, {},
+                          parseNumber(options.value(u"--series"_s), 0, SeriesCount - 1, u"출연작 번호"_s));
+    else
+        hits = SearchKoma(SearchMode::ByAbility, {},
+                          parseNumber(options.value(u"--ability"_s), 0, AbilityCount - 1, u"능력 번호"_s));
+
+    QString out;
+    for (int k : hits)
+        out += QString::number(k) + u'\t' + KomaTable[k][Name] + u'\n';
+    return out;
+}
+
+// In the one-line text form a two-line cell (Korean, a carriage return, the Japanese) reads as
+// one line with a space in place of the break.
+QString oneLine(QString text)
+{
+    return text.replace(u'\r', u' ');
+}
+
+QString joined(const QString &first, const QString &second)
+{
+    return second.isEmpty() ? first : first + u' ' + second;
+}
+
+QString show(const QStringList &args)
+{
+    if (args.size() < 2)
+        fail(u"show에 코마 번호가 없습니다"_s);
+    const int k = parseNumber(args.at(1), 0, KomaCount - 1, u"코마 번호"_s);
+    const QString format =
+        formatOption(parseOptions(args.mid(1), {u"--format"_s}), {u"text"_s, u"json"_s});
+    const KomaDetail d = DescribeKoma(k);
+
+    if (format == u"json") {
+        const std::pair<const char16_t *, const QString *> fields[] = {
+            {u"l_Name", &d.l_Name},         {u"l_Appearance", &d.l_Appearance},
+            {u"l_AppearanceJ", &d.l_AppearanceJ}, {u"l_Ability", &d.l_Ability},
+            {u"l_AbilityJ", &d.l_AbilityJ}, {u"mm_Ability", &d.mm_Ability},
+            {u"l_Area1", &d.l_Area1},       {u"l_Area2", &d.l_Area2},
+            {u"l_Area3", &d.l_Area3},       {u"l_Stage", &d.l_Stage},
+            {u"l_HiddenArea", &d.l_HiddenArea},
+        };
+        QString out = u"{\n"_s;
+        for (const auto &[key, value] : fields)
+            out += u"  "_s + jsonString(QStringView(key)) + u": "_s + jsonString(*value) + u",\n"_s;
+        out += u"  \"b_TalkComa\": "_s + (d.b_TalkComa ? u"true"_s : u"false"_s) + u"\n}\n"_s;
+        return out;
+    }
+
+    const QString hiddenPrefix = u"숨겨진행성-"_s;
+    const QString hidden = d.l_HiddenArea.startsWith(hiddenPrefix)
+                               ? d.l_HiddenArea.mid(hiddenPrefix.size())
+                               : d.l_HiddenArea;
+    const std::pair<const char16_t *, QString> lines[] = {
+        {u"이름", d.l_Name},
+        {u"출연작", joined(d.l_Appearance, d.l_AppearanceJ)},
+        {u"능력", joined(d.l_Ability, d.l_AbilityJ)},
+        {u"설명", d.mm_Ability},
+        {u"은하", d.l_Area1},
+        {u"성계", oneLine(d.l_Area2)},
+        {u"행성", oneLine(d.l_Area3)},
+        {u"스테이지", d.l_Stage},
+        {u"숨겨진행성", hidden},
+        {u"대화", d.b_TalkComa ? u"있음"_s : u"없음"_s},
+    };
+    QString out;
+    for (const auto &[caption, value] : lines)
+        out += QStringView(caption) + u" : "_s + value + u'\n';
+    return out;
+}
+
+} // namespace
+
+CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
+{
+    Q_UNUSED(stdoutIsTerminal);
+    CliResult result;
+    try {
+        const QString command = args.value(0);
+        QString out;
+        if (command == u"--help" || command == u"-h")
+            out = HelpText;
+        else if (command == u"export")
+            out = exportTable(args);
+        else if (command == u"search")
+            out = search(args);
+        else if (command == u"show")
+            out = show(args);
+        else if (command.isEmpty())
+            fail(u"명령이 없습니다"_s);
+        else
+            fail(u"알 수 없는 명령: '%1'"_s.arg(command));
+        result.out = out.toUtf8();
+    } catch (const UsageError &e) {
+        result.status = 2;
+        result.err = (u"zrs-koma: "_s + e.message + u"\n자세한 사용법: zrs-koma --help\n"_s).toUtf8();
+    }
+    return result;
+}

@@ -1,0 +1,209 @@
+#include "Cli.h"
+#include "Tables.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CliResult run(const QStringList &args)
+{
+    return RunCli(args, false);
+}
+
+// Reverses the TSV escapes, so a round trip can be compared with the stored cells.
+QString unescapeTsv(const QString &cell)
+{
+    QString text;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        if (cell[i] != u'\\' || i + 1 == cell.size()) {
+            text += cell[i];
+            continue;
+        }
+        const QChar next = cell[++i];
+        text += next == u't' ? QChar(u'\t') : next == u'r' ? QChar(u'\r') : next == u'n' ? QChar(u'\n') : next;
+    }
+    return text;
+}
+
+template <std::size_t Rows, std::size_t Cols>
+void compareJson(const QByteArray &json, const TextTable<Rows, Cols> &table)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray rows = doc.array();
+    QCOMPARE(rows.size(), qsizetype(Rows));
+    for (std::size_t r = 0; r < Rows; ++r) {
+        const QJsonArray cells = rows.at(r).toArray();
+        QCOMPARE(cells.size(), qsizetype(Cols));
+        for (std::size_t c = 0; c < Cols; ++c)
+            QCOMPARE(cells.at(c).toString(), table[r][c].toString());
+    }
+}
+
+template <std::size_t Rows, std::size_t Cols>
+void compareTsv(const QByteArray &tsv, const TextTable<Rows, Cols> &table)
+{
+    QVERIFY(tsv.endsWith('\n'));
+    const QStringList lines = QString::fromUtf8(tsv.chopped(1)).split(u'\n');
+    QCOMPARE(lines.size(), qsizetype(Rows));
+    for (std::size_t r = 0; r < Rows; ++r) {
+        const QStringList cells = lines.at(r).split(u'\t');
+        QCOMPARE(cells.size(), qsizetype(Cols));
+        for (std::size_t c = 0; c < Cols; ++c)
+            QCOMPARE(unescapeTsv(cells.at(c)), table[r][c].toString());
+    }
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exportTables();
+    void search_data();
+    void search();
+    void showText();
+    void showJson();
+    void badArguments_data();
+    void badArguments();
+    void processWritesStreamsAndStatus();
+};
+
+void TestCli::exportTables()
+{
+    const auto check = [](const char *name, auto &table) {
+        const CliResult json = run({u"export"_s, QString::fromLatin1(name)});
+        QCOMPARE(json.status, 0);
+        QVERIFY(json.err.isEmpty());
+        compareJson(json.out, table);
+        const CliResult tsv = run({u"export"_s, QString::fromLatin1(name), u"--format"_s, u"tsv"_s});
+        QCOMPARE(tsv.status, 0);
+        compareTsv(tsv.out, table);
+    };
+    check("koma", KomaTable);
+    check("series", SeriesTable);
+    check("ability", AbilityTable);
+    check("acquire", AcquireTable);
+    check("hidden", HiddenPlanetTable);
+
+    // The two-language cells keep their bare carriage return in both forms.
+    const CliResult acquire = run({u"export"_s, u"acquire"_s, u"--format"_s, u"tsv"_s});
+    QVERIFY(acquire.out.contains("모험의 성계\\r(冒險の星系)"));
+    QVERIFY(!acquire.out.contains('\r'));
+    QVERIFY(run({u"export"_s, u"acquire"_s}).out.contains("모험의 성계\\r(冒險の星系)"));
+}
+
+void TestCli::search_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("name with blanks") << QStringList{u"--name"_s, u" \t쿄코 "_s}
+                                      << u"35\t쿄코\n97\t쿄코\n217\t쿄코\n"_s;
+    QTest::newRow("case-sensitive J") << QStringList{u"--name"_s, u"J"_s} << u"61\t브로켄Jr.\n89\tJ\n"_s;
+    QTest::newRow("lower-case j") << QStringList{u"--name"_s, u"j"_s} << QString();
+    QTest::newRow("series 8") << QStringList{u"--series"_s, u"8"_s}
+                              << u"81\t코브라\n82\t크리스탈보이\n83\t레이디\n"_s;
+}
+
+void TestCli::search()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const CliResult result = run(QStringList{u"search"_s} + args);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(QString::fromUtf8(result.out), expected);
+}
+
+void TestCli::showText()
+{
+    const CliResult result = run({u"show"_s, u"91"_s});
+    QCOMPARE(result.status, 0);
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n');
+    QCOMPARE(lines.value(0), u"이름 : 토라마루"_s);
+    QVERIFY(lines.contains(u"숨겨진행성 : 힘의 성계(力の星系)"_s));
+    QVERIFY(lines.contains(u"대화 : 없음"_s));
+    QVERIFY(!result.out.contains('\r'));
+
+    const QString gin = QString::fromUtf8(run({u"show"_s, u"43"_s}).out);
+    QVERIFY(gin.contains(u"\n은하 : 기본코마\n성계 : \n행성 : \n스테이지 : \n"_s));
+    QVERIFY(gin.contains(u"대화 : 있음"_s));
+}
+
+void TestCli::showJson()
+{
+    const CliResult result = run({u"show"_s, u"0"_s, u"--format"_s, u"json"_s});
+    QCOMPARE(result.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(o.value(u"l_Name"_s).toString(), u"세나"_s);
+    QCOMPARE(o.value(u"l_AppearanceJ"_s).toString(), u"(アイシ-ルド21)"_s);
+    QCOMPARE(o.value(u"l_AbilityJ"_s).toString(), u"(空中ダッシュ)"_s);
+    QCOMPARE(o.value(u"mm_Ability"_s).toString(), u"공중에서 대쉬가 가능"_s);
+    QCOMPARE(o.value(u"l_Area3"_s).toString(), u"아이실드21\r(アイシ-ルド21)"_s);
+    QCOMPARE(o.value(u"l_Stage"_s).toString(), u"1 - 1"_s);
+    QCOMPARE(o.value(u"l_HiddenArea"_s).toString(), QString());
+    QCOMPARE(o.value(u"b_TalkComa"_s), QJsonValue(false));
+    QCOMPARE(o.size(), qsizetype(12));
+}
+
+void TestCli::badArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{u"list"_s};
+    QTest::newRow("export without table") << QStringList{u"export"_s};
+    QTest::newRow("unknown table") << QStringList{u"export"_s, u"komas"_s};
+    QTest::newRow("unknown format") << QStringList{u"export"_s, u"koma"_s, u"--format"_s, u"xml"_s};
+    QTest::newRow("format without value") << QStringList{u"export"_s, u"koma"_s, u"--format"_s};
+    QTest::newRow("unknown option") << QStringList{u"export"_s, u"koma"_s, u"--pretty"_s, u"1"_s};
+    QTest::newRow("search without query") << QStringList{u"search"_s};
+    QTest::newRow("two queries") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--series"_s, u"1"_s};
+    QTest::newRow("repeated option") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--name"_s, u"b"_s};
+    QTest::newRow("series out of range") << QStringList{u"search"_s, u"--series"_s, u"41"_s};
+    QTest::newRow("ability out of range") << QStringList{u"search"_s, u"--ability"_s, u"42"_s};
+    QTest::newRow("negative series") << QStringList{u"search"_s, u"--series"_s, u"-1"_s};
+    QTest::newRow("show without number") << QStringList{u"show"_s};
+    QTest::newRow("koma 305") << QStringList{u"show"_s, u"305"_s};
+    QTest::newRow("koma -1") << QStringList{u"show"_s, u"-1"_s};
+    QTest::newRow("koma with blank") << QStringList{u"show"_s, u" 5"_s};
+    QTest::newRow("koma in hex") << QStringList{u"show"_s, u"0x10"_s};
+    QTest::newRow("koma overflow") << QStringList{u"show"_s, u"99999999999999999999"_s};
+    QTest::newRow("full-width digits") << QStringList{u"show"_s, u"１"_s};
+    QTest::newRow("show bad format") << QStringList{u"show"_s, u"1"_s, u"--format"_s, u"tsv"_s};
+}
+
+void TestCli::badArguments()
+{
+    QFETCH(QStringList, args);
+    const CliResult result = run(args);
+    QCOMPARE(result.status, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.err.startsWith("zrs-koma: "));
+}
+
+void TestCli::processWritesStreamsAndStatus()
+{
+    QProcess process;
+    process.start(QStringLiteral(ZRS_KOMA_PATH), {u"search"_s, u"--name"_s, u"쿄코"_s});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), "35\t쿄코\n97\t쿄코\n217\t쿄코\n");
+
+    process.start(QStringLiteral(ZRS_KOMA_PATH), {u"show"_s, u"305"_s});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QVERIFY(process.readAllStandardError().startsWith("zrs-koma: "));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
