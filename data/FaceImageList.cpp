@@ -179,19 +179,22 @@ bool TFaceImageList::CopyFace(int slot, QImage *target) const
     const int left = FaceWidth * (slot % Columns);
     const int top = FaceHeight * (slot / Columns);
     const char *data = m_stream.data();
+    uchar *bits = target->bits(); // one detach, not one per row
+    const qsizetype bytesPerLine = target->bytesPerLine();
     for (int y = 0; y < FaceHeight; ++y) {
         const qsizetype stored = qsizetype(SheetHeight - 1 - (top + y)); // bottom row first
-        const uchar *colour =
-            reinterpret_cast<const uchar *>(data + m_colourBits + stored * ColourStride) + left * 4;
+        const char *colour = data + m_colourBits + stored * ColourStride + left * 4;
         const uchar *mask =
             reinterpret_cast<const uchar *>(data + m_maskBits + stored * m_maskStride);
-        QRgb *dst = reinterpret_cast<QRgb *>(target->scanLine(y));
+        QRgb *dst = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
         for (int x = 0; x < FaceWidth; ++x) {
             const int sx = left + x;
-            if (mask[sx / 8] & (0x80 >> (sx % 8)))
-                continue; // transparent: the target keeps its colour
-            const uchar *p = colour + x * 4;
-            dst[x] = qRgb(p[2], p[1], p[0]);
+            // Blue, green, red, X read little-endian is 0xXXRRGGBB, a QRgb once made opaque.
+            // A transparent pixel keeps the target's colour; a select, not a branch, since the
+            // mask changes at every edge of the face.
+            const bool transparent = mask[sx >> 3] & (0x80 >> (sx & 7));
+            const QRgb face = qFromLittleEndian<quint32>(colour + x * 4) | 0xFF000000u;
+            dst[x] = transparent ? dst[x] : face;
         }
     }
     return true;
