@@ -1,0 +1,394 @@
+#include "UZRSComaInfo.h"
+
+#include "BaseLib.h"
+#include "Convert.h"
+#include "ErrorReporter.h"
+#include "FaceImageList.h"
+#include "Fonts.h"
+#include "KomaLookup.h"
+#include "Tables.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Shown on every mode switch; the address is a mailbox for corrections to the tables.
+const QString &ContactLine()
+{
+    static const QString line =
+        u"만든이: 달빛토끼 (moonrabbit@example.com) · 틀린 내용은 메일로 알려 주세요"_s;
+    return line;
+}
+
+// The acquisition cells keep their two languages apart with a bare carriage return, which a
+// label would not break on. The cell stays as stored; only what is shown gets a line feed.
+QString ShownText(const QString &cell)
+{
+    QString shown = cell;
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+// The value labels size themselves to their text, as they sit outside any layout.
+void SetLabel(QLabel *label, const QString &text)
+{
+    label->setText(ShownText(text));
+    label->adjustSize();
+}
+
+bool IsEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
+    : QWidget(parent), ImgL_Face(TFaceImageList::builtIn()), XPManifest1(new QObject(this))
+{
+    XPManifest1->setObjectName(u"XPManifest1"_s);
+    setupUi(this);
+
+    // Single fixed border with the system menu and the close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(482, 340);
+    setFont(WindowFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    // The memo sits in a disabled panel so that it never takes the focus or the mouse, yet its
+    // text must read like the labels beside it: no greyed text, the parent's background.
+    QPalette memo = mm_Ability->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memo.setColor(group, QPalette::Base, palette().color(QPalette::Active, QPalette::Button));
+        memo.setColor(group, QPalette::Text,
+                      palette().color(QPalette::Active, QPalette::WindowText));
+    }
+    mm_Ability->setPalette(memo);
+    mm_Ability->document()->setDocumentMargin(0);
+
+    // Korean names are typed in Hangul: nothing here asks the input method for Latin letters.
+    e_Name->setAttribute(Qt::WA_InputMethodEnabled);
+    e_Name->setInputMethodHints(Qt::ImhNoPredictiveText);
+    e_Name->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+
+    // The mode buttons form one group whose ids are their tags (the search modes); only the
+    // checked one is a tab stop.
+    m_modeGroup = new QButtonGroup(this);
+    for (QRadioButton *button : {rb_Name, rb_Appearance, rb_Ability}) {
+        m_modeGroup->addButton(button, button->property("tag").toInt());
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    connectHandlers();
+    RunGuarded([this] { FormCreate(this); });
+}
+
+TFZRSComaInfo::~TFZRSComaInfo() = default;
+
+void TFZRSComaInfo::connectHandlers()
+{
+    // A mode button's click: only when it becomes checked, by the user or by code.
+    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        QAbstractButton *button = m_modeGroup->button(id);
+        button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+        if (on)
+            RunGuarded([&] { uf_RadioButtonClick(button); });
+    });
+    // The drop-down lists' change: every selection made from code is signal-blocked, so what
+    // arrives here is the user's.
+    connect(cb_Appearance, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded([this] { cb_AppearanceChange(cb_Appearance); }); });
+    connect(cb_Ability, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded([this] { cb_AbilityChange(cb_Ability); }); });
+    connect(b_Search, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { b_SearchClick(b_Search); }); });
+    connect(b_Clear, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { b_ClearClick(b_Clear); }); });
+    connect(b_Close, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { b_CloseClick(b_Close); }); });
+    connect(lb_List, &QListWidget::itemSelectionChanged, this,
+            [this] { RunGuarded([this] { lb_ListSelectionChanged(); }); });
+
+    // Key presses are seen before the control's own handling. An open drop-down list has the
+    // keyboard in its popup view, so that is watched too (the view exists once asked for).
+    for (QObject *watched :
+         {static_cast<QObject *>(e_Name), static_cast<QObject *>(cb_Appearance),
+          static_cast<QObject *>(cb_Ability), static_cast<QObject *>(cb_Appearance->view()),
+          static_cast<QObject *>(cb_Ability->view())})
+        watched->installEventFilter(this);
+}
+
+bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == e_Name && event->type() == QEvent::InputMethod) {
+        m_namePreedit = static_cast<QInputMethodEvent *>(event)->preeditString();
+    } else if (event->type() == QEvent::KeyPress) {
+        QObject *sender = watched;
+        if (watched == cb_Appearance->view())
+            sender = cb_Appearance;
+        else if (watched == cb_Ability->view())
+            sender = cb_Ability;
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        QChar key = IsEnterKey(keyEvent)         ? QChar(13)
+                    : keyEvent->text().isEmpty() ? QChar()
+                                                 : keyEvent->text().front();
+        if (!key.isNull())
+            RunGuarded([&] { uf_KeyPress(sender, key); });
+    }
+    return QWidget::eventFilter(watched, event); // the control still handles the event
+}
+
+void TFZRSComaInfo::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Runs once, before the window comes up on screen.
+    if (m_shown || event->spontaneous())
+        return;
+    m_shown = true;
+    RunGuarded([this] { FormShow(this); });
+    if (const QScreen *target = screen())
+        move(target->availableGeometry().center() - rect().center());
+}
+
+int TFZRSComaInfo::SelectedKomaNo() const
+{
+    const QList<QListWidgetItem *> selected = lb_List->selectedItems();
+    if (lb_List->count() == 0 || selected.isEmpty())
+        return -1;
+    return StrictToInt(lb_IdxList->item(lb_List->row(selected.front()))->text());
+}
+
+void TFZRSComaInfo::FormCreate(QObject *)
+{
+    FillAppearanceItems();
+    FillAbilityItems();
+}
+
+void TFZRSComaInfo::FormShow(QObject *)
+{
+    ResetSearch();
+    b_SearchClick(nullptr);
+}
+
+void TFZRSComaInfo::ResetSearch()
+{
+    // When rb_Name was unchecked, this runs the whole switch to the name mode right here.
+    rb_Name->setChecked(true);
+    uf_RadioButtonClick(rb_Name);
+    emptyNameQuery();
+    {
+        const QSignalBlocker blockAppearance(cb_Appearance);
+        const QSignalBlocker blockAbility(cb_Ability);
+        cb_Appearance->setCurrentIndex(0);
+        cb_Ability->setCurrentIndex(0);
+    }
+    ClearResults();
+    ClearDetail();
+}
+
+void TFZRSComaInfo::ClearResults()
+{
+    const QSignalBlocker block(lb_List);
+    lb_List->clear();
+    lb_IdxList->clear();
+}
+
+void TFZRSComaInfo::ClearDetail()
+{
+    Img_Face->clearPicture();
+    for (QLabel *label : {l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
+                          l_Area1, l_Area2, l_Area3, l_Stage})
+        SetLabel(label, QString());
+    mm_Ability->clear();
+    b_TalkComa->hide();
+}
+
+void TFZRSComaInfo::FillAppearanceItems()
+{
+    QStringList items;
+    for (const TableRow<2> &series : SeriesTable)
+        items.append(series[KoreanTitle].toString());
+    // One batch, one redraw. Adding to an empty list would select item 0; the list keeps no
+    // selection until the first reset.
+    const QSignalBlocker block(cb_Appearance);
+    cb_Appearance->addItems(items);
+    cb_Appearance->setCurrentIndex(-1);
+}
+
+void TFZRSComaInfo::FillAbilityItems()
+{
+    QStringList items;
+    for (const TableRow<3> &ability : AbilityTable)
+        items.append(ability[KoreanName].toString());
+    const QSignalBlocker block(cb_Ability);
+    cb_Ability->addItems(items);
+    cb_Ability->setCurrentIndex(-1);
+}
+
+void TFZRSComaInfo::uf_RadioButtonClick(QAbstractButton *sender)
+{
+    ClearResults();
+    ClearDetail();
+    const int mode = sender->property("tag").toInt();
+    // The page comes first so that its control can take the focus below.
+    nb_Search->setCurrentIndex(mode);
+    SetStatusText(*sbar_Msg, 0, ContactLine());
+    switch (mode) {
+    case 0:
+        emptyNameQuery();
+        e_Name->setFocus(Qt::OtherFocusReason);
+        break;
+    case 1:
+        cb_Appearance->setFocus(Qt::OtherFocusReason);
+        break;
+    case 2:
+        cb_Ability->setFocus(Qt::OtherFocusReason);
+        cb_AbilityChange(nullptr);
+        break;
+    }
+    b_SearchClick(nullptr);
+}
+
+void TFZRSComaInfo::uf_KeyPress(QObject *, QChar &key)
+{
+    if (key.unicode() == 13)
+        b_SearchClick(nullptr);
+}
+
+void TFZRSComaInfo::cb_AppearanceChange(QObject *)
+{
+    b_SearchClick(nullptr);
+}
+
+void TFZRSComaInfo::cb_AbilityChange(QObject *)
+{
+    SetStatusText(*sbar_Msg, 0,
+                  AbilityTable.at(cb_Ability->currentIndex())[Description].toString());
+    b_SearchClick(nullptr);
+}
+
+void TFZRSComaInfo::b_SearchClick(QObject *)
+{
+    ClearResults();
+    ClearDetail();
+
+    const auto mode = static_cast<SearchMode>(nb_Search->currentIndex());
+    if (mode == SearchMode::ByName)
+        commitNameComposition();
+    const int itemIndex = mode == SearchMode::BySeries    ? cb_Appearance->currentIndex()
+                          : mode == SearchMode::ByAbility ? cb_Ability->currentIndex()
+                                                          : -1;
+    QStringList names;
+    QStringList numbers;
+    for (const int komaNo : SearchKoma(mode, e_Name->text(), itemIndex)) {
+        names.append(KomaTable[komaNo][KomaColumn::Name].toString());
+        numbers.append(QString::number(komaNo));
+    }
+    // One batch per list, so each redraws once per search.
+    lb_List->addItems(names);
+    lb_IdxList->addItems(numbers);
+    if (lb_List->count() == 0)
+        return;
+    {
+        const QSignalBlocker block(lb_List);
+        lb_List->setCurrentRow(0);
+    }
+    lb_ListClick(nullptr);
+}
+
+void TFZRSComaInfo::b_ClearClick(QObject *)
+{
+    ResetSearch();
+    b_SearchClick(nullptr);
+}
+
+void TFZRSComaInfo::b_CloseClick(QObject *)
+{
+    close();
+}
+
+void TFZRSComaInfo::lb_ListSelectionChanged()
+{
+    // A single-selection list can still be emptied with Ctrl+click; the panel always shows the
+    // selected koma, so the entry under the cursor stays selected instead.
+    if (lb_List->selectedItems().isEmpty()) {
+        if (QListWidgetItem *current = lb_List->currentItem()) {
+            const QSignalBlocker block(lb_List);
+            current->setSelected(true);
+        }
+        return;
+    }
+    lb_ListClick(lb_List);
+}
+
+void TFZRSComaInfo::lb_ListClick(QObject *)
+{
+    const int komaNo = SelectedKomaNo();
+    if (komaNo >= 0)
+        ShowKoma(komaNo);
+}
+
+void TFZRSComaInfo::ShowKoma(int komaNo)
+{
+    ClearDetail();
+    const KomaDetail detail = DescribeKoma(komaNo);
+
+    Img_Face->clearPicture();
+    ImgL_Face.CopyFace(komaNo, Img_Face->picture());
+    Img_Face->update();
+
+    SetLabel(l_Name, detail.l_Name);
+    b_TalkComa->setVisible(detail.b_TalkComa);
+    SetLabel(l_Appearance, detail.l_Appearance);
+    SetLabel(l_AppearanceJ, detail.l_AppearanceJ);
+    SetLabel(l_HiddenArea, detail.l_HiddenArea);
+    SetLabel(l_Ability, detail.l_Ability);
+    SetLabel(l_AbilityJ, detail.l_AbilityJ);
+    mm_Ability->setPlainText(detail.mm_Ability);
+    SetLabel(l_Area1, detail.l_Area1);
+    SetLabel(l_Area2, detail.l_Area2);
+    SetLabel(l_Area3, detail.l_Area3);
+    SetLabel(l_Stage, detail.l_Stage);
+}
+
+void TFZRSComaInfo::emptyNameQuery()
+{
+    // A syllable still being composed would otherwise survive the emptying on screen.
+    if (!m_namePreedit.isEmpty()) {
+        QGuiApplication::inputMethod()->reset();
+        if (!m_namePreedit.isEmpty()) {
+            QInputMethodEvent cancel;
+            QCoreApplication::sendEvent(e_Name, &cancel);
+        }
+    }
+    e_Name->clear();
+}
+
+void TFZRSComaInfo::commitNameComposition()
+{
+    // The line edit's text() leaves out what the input method is still composing, yet a user
+    // who typed "쿄코" and pressed Enter means "쿄코", not "쿄".
+    if (m_namePreedit.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (!m_namePreedit.isEmpty()) {
+        // No input method finished it (none has the focus, or the platform has none): commit it
+        // ourselves and let the input method start afresh.
+        QInputMethodEvent commit;
+        commit.setCommitString(m_namePreedit);
+        QCoreApplication::sendEvent(e_Name, &commit);
+        QGuiApplication::inputMethod()->reset();
+    }
+}

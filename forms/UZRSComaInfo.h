@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui_UZRSComaInfo.h"
+
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
+class TFaceImageList;
+
+// The main window: the three search modes along the top, the result list on the left, the
+// detail panel of the selected koma on the right and the status bar along the bottom. The
+// controls are the named members of the Designer layout; the handlers carry the names of the
+// control and the event they answer, and run one another directly from code.
+class TFZRSComaInfo : public QWidget, public Ui::TFZRSComaInfo
+{
+    Q_OBJECT
+
+public:
+    // The face set must be loadable (TFaceImageList::builtIn() throws EFaceSetError otherwise;
+    // the program entry checks it before making the window).
+    explicit TFZRSComaInfo(QWidget *parent = nullptr);
+    ~TFZRSComaInfo() override;
+
+    // The 305 koma faces, slot = koma number. The talk dialog copies its partners' faces from
+    // here.
+    const TFaceImageList &ImgL_Face;
+    // Stands for the application manifest's request for the system's visual styles; it has no
+    // behaviour of its own.
+    QObject *const XPManifest1;
+
+    // The koma number beside the selected entry of lb_List, or -1 when nothing is selected.
+    // Throws EConvertError if the parallel list held something that is not a number.
+    int SelectedKomaNo() const;
+
+    void FormCreate(QObject *sender);
+    void FormShow(QObject *sender);
+    void ResetSearch();
+    void ClearResults();
+    void ClearDetail();
+    void FillAppearanceItems();
+    void FillAbilityItems();
+    void uf_RadioButtonClick(QAbstractButton *sender);
+    // `key` is the typed character, 13 for Enter; the control handles it afterwards as usual.
+    void uf_KeyPress(QObject *sender, QChar &key);
+    void cb_AppearanceChange(QObject *sender);
+    void cb_AbilityChange(QObject *sender);
+    void b_SearchClick(QObject *sender);
+    void b_ClearClick(QObject *sender);
+    void b_CloseClick(QObject *sender);
+    void lb_ListClick(QObject *sender);
+    void ShowKoma(int komaNo);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectHandlers();
+    void lb_ListSelectionChanged();
+    void emptyNameQuery();
+    void commitNameComposition();
+
+    QButtonGroup *m_modeGroup = nullptr;
+    // The syllable the input method is still composing in e_Name; not part of e_Name->text().
+    QString m_namePreedit;
+    bool m_shown = false;
+};
