@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "FaceImageList.h"
 #include "KomaLookup.h"
 #include "Tables.h"
 
@@ -21,6 +22,8 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
   export 표 [--format json|tsv]
         표의 모든 행을 표 순서대로, 모든 칸을 저장된 그대로 출력합니다.
         표: koma, series, ability, acquire, hidden
+  export faces
+        얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
         json(기본): 행마다 칸 문자열의 배열, 그 배열들의 배열 (UTF-8)
         tsv: 한 줄에 한 행, 칸은 탭으로 구분; 탭, CR, LF, 역슬래시는 \t \r \n \\ 로 씀
   search --name 글자 | --series 번호 | --ability 번호
@@ -30,10 +33,14 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
   show 코마번호 [--format text|json]
         코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
         text(기본): 한 줄에 한 항목; json: 화면 컨트롤 이름을 키로 한 객체
+  face 코마번호
+        코마의 얼굴 그림(46×44)을 PNG로 출력합니다. 투명한 곳은 마스크를 따릅니다.
   --help
         이 도움말을 출력합니다.
 
 잘못된 명령이나 옵션, 범위 밖의 번호는 표준 오류에 한 줄로 알리고 상태 2로 끝납니다.
+바이너리(export faces, face)는 터미널에 쓰지 않습니다: 파일이나 파이프로 돌리십시오.
+얼굴 그림 묶음이 없거나 손상되었으면 그 내용을 알리고 상태 1로 끝납니다.
 )"_s;
 
 struct UsageError
@@ -94,13 +101,27 @@ QString jsonString(QStringView text)
     json += u'"';
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'"': json += u"\\\""_s; break;
-        case u'\\': json += u"\\\\"_s; break;
-        case u'\b': json += u"\\b"_s; break;
-        case u'\f': json += u"\\f"_s; break;
-        case u'\n': json += u"\\n"_s; break;
-        case u'\r': json += u"\\r"_s; break;
-        case u'\t': json += u"\\t"_s; break;
+        case u'"':
+            json += u"\\\""_s;
+            break;
+        case u'\\':
+            json += u"\\\\"_s;
+            break;
+        case u'\b':
+            json += u"\\b"_s;
+            break;
+        case u'\f':
+            json += u"\\f"_s;
+            break;
+        case u'\n':
+            json += u"\\n"_s;
+            break;
+        case u'\r':
+            json += u"\\r"_s;
+            break;
+        case u'\t':
+            json += u"\\t"_s;
+            break;
         default:
             if (c.unicode() < 0x20)
                 json += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
@@ -118,11 +139,20 @@ QString tsvCell(QStringView text)
     cell.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'\t': cell += u"\\t"_s; break;
-        case u'\r': cell += u"\\r"_s; break;
-        case u'\n': cell += u"\\n"_s; break;
-        case u'\\': cell += u"\\\\"_s; break;
-        default: cell += c;
+        case u'\t':
+            cell += u"\\t"_s;
+            break;
+        case u'\r':
+            cell += u"\\r"_s;
+            break;
+        case u'\n':
+            cell += u"\\n"_s;
+            break;
+        case u'\\':
+            cell += u"\\\\"_s;
+            break;
+        default:
+            cell += c;
         }
     }
     return cell;
@@ -156,6 +186,32 @@ std::optional<TableView> tableNamed(const QString &name)
 }
 
 const QString TableNames = u"koma, series, ability, acquire, hidden"_s;
+
+// Binary data is never written to a terminal, where it would only garble the screen.
+void requireRedirected(bool stdoutIsTerminal)
+{
+    if (stdoutIsTerminal)
+        fail(u"바이너리 데이터는 터미널에 쓰지 않습니다 (파일이나 파이프로 돌리십시오)"_s);
+}
+
+QByteArray exportFaces(const QStringList &args, bool stdoutIsTerminal)
+{
+    if (args.size() > 2)
+        fail(u"알 수 없는 인자: '%1'"_s.arg(args.at(2)));
+    requireRedirected(stdoutIsTerminal);
+    return BuiltInFaceStream();
+}
+
+QByteArray face(const QStringList &args, bool stdoutIsTerminal)
+{
+    if (args.size() < 2)
+        fail(u"face에 코마 번호가 없습니다"_s);
+    if (args.size() > 2)
+        fail(u"알 수 없는 인자: '%1'"_s.arg(args.at(2)));
+    const int k = parseNumber(args.at(1), 0, KomaCount - 1, u"코마 번호"_s);
+    requireRedirected(stdoutIsTerminal);
+    return FacePng(k);
+}
 
 QString exportTable(const QStringList &args)
 {
@@ -199,11 +255,13 @@ QString search(const QStringList &args)
     if (options.contains(u"--name"_s))
         hits = SearchKoma(SearchMode::ByName, options.value(u"--name"_s), -1);
     else if (options.contains(u"--series"_s))
-        hits = SearchKoma(SearchMode::BySeries, {},
-                          parseNumber(options.value(u"--series"_s), 0, SeriesCount - 1, u"출연작 번호"_s));
+        hits = SearchKoma(
+            SearchMode::BySeries, {},
+            parseNumber(options.value(u"--series"_s), 0, SeriesCount - 1, u"출연작 번호"_s));
     else
-        hits = SearchKoma(SearchMode::ByAbility, {},
-                          parseNumber(options.value(u"--ability"_s), 0, AbilityCount - 1, u"능력 번호"_s));
+        hits = SearchKoma(
+            SearchMode::ByAbility, {},
+            parseNumber(options.value(u"--ability"_s), 0, AbilityCount - 1, u"능력 번호"_s));
 
     QString out;
     for (int k : hits)
@@ -234,11 +292,16 @@ QString show(const QStringList &args)
 
     if (format == u"json") {
         const std::pair<const char16_t *, const QString *> fields[] = {
-            {u"l_Name", &d.l_Name},         {u"l_Appearance", &d.l_Appearance},
-            {u"l_AppearanceJ", &d.l_AppearanceJ}, {u"l_Ability", &d.l_Ability},
-            {u"l_AbilityJ", &d.l_AbilityJ}, {u"mm_Ability", &d.mm_Ability},
-            {u"l_Area1", &d.l_Area1},       {u"l_Area2", &d.l_Area2},
-            {u"l_Area3", &d.l_Area3},       {u"l_Stage", &d.l_Stage},
+            {u"l_Name", &d.l_Name},
+            {u"l_Appearance", &d.l_Appearance},
+            {u"l_AppearanceJ", &d.l_AppearanceJ},
+            {u"l_Ability", &d.l_Ability},
+            {u"l_AbilityJ", &d.l_AbilityJ},
+            {u"mm_Ability", &d.mm_Ability},
+            {u"l_Area1", &d.l_Area1},
+            {u"l_Area2", &d.l_Area2},
+            {u"l_Area3", &d.l_Area3},
+            {u"l_Stage", &d.l_Stage},
             {u"l_HiddenArea", &d.l_HiddenArea},
         };
         QString out = u"{\n"_s;
@@ -274,27 +337,36 @@ QString show(const QStringList &args)
 
 CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
 {
-    Q_UNUSED(stdoutIsTerminal);
     CliResult result;
+    const QString command = args.value(0);
     try {
-        const QString command = args.value(0);
-        QString out;
-        if (command == u"--help" || command == u"-h")
-            out = HelpText;
+        if (command == u"--help" || command == u"-h") {
+            result.out = HelpText.toUtf8();
+            return result;
+        }
+        // As the viewer does at start-up: a damaged face set is reported before anything else.
+        TFaceImageList::builtIn();
+
+        if (command == u"export" && args.value(1) == u"faces")
+            result.out = exportFaces(args, stdoutIsTerminal);
         else if (command == u"export")
-            out = exportTable(args);
+            result.out = exportTable(args).toUtf8();
+        else if (command == u"face")
+            result.out = face(args, stdoutIsTerminal);
         else if (command == u"search")
-            out = search(args);
+            result.out = search(args).toUtf8();
         else if (command == u"show")
-            out = show(args);
+            result.out = show(args).toUtf8();
         else if (command.isEmpty())
             fail(u"명령이 없습니다"_s);
         else
             fail(u"알 수 없는 명령: '%1'"_s.arg(command));
-        result.out = out.toUtf8();
     } catch (const UsageError &e) {
-        result.status = 2;
-        result.err = (u"zrs-koma: "_s + e.message + u"\n자세한 사용법: zrs-koma --help\n"_s).toUtf8();
+        result = {2,
+                  {},
+                  (u"zrs-koma: "_s + e.message + u"\n자세한 사용법: zrs-koma --help\n"_s).toUtf8()};
+    } catch (const EFaceSetError &e) {
+        result = {1, {}, (u"zrs-koma: "_s + e.message() + u'\n').toUtf8()};
     }
     return result;
 }

@@ -1,6 +1,8 @@
 #include "Cli.h"
+#include "FaceImageList.h"
 #include "Tables.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +28,10 @@ QString unescapeTsv(const QString &cell)
             continue;
         }
         const QChar next = cell[++i];
-        text += next == u't' ? QChar(u'\t') : next == u'r' ? QChar(u'\r') : next == u'n' ? QChar(u'\n') : next;
+        text += next == u't'   ? QChar(u'\t')
+                : next == u'r' ? QChar(u'\r')
+                : next == u'n' ? QChar(u'\n')
+                               : next;
     }
     return text;
 }
@@ -73,6 +78,7 @@ private Q_SLOTS:
     void search();
     void showText();
     void showJson();
+    void faces();
     void badArguments_data();
     void badArguments();
     void processWritesStreamsAndStatus();
@@ -85,7 +91,8 @@ void TestCli::exportTables()
         QCOMPARE(json.status, 0);
         QVERIFY(json.err.isEmpty());
         compareJson(json.out, table);
-        const CliResult tsv = run({u"export"_s, QString::fromLatin1(name), u"--format"_s, u"tsv"_s});
+        const CliResult tsv =
+            run({u"export"_s, QString::fromLatin1(name), u"--format"_s, u"tsv"_s});
         QCOMPARE(tsv.status, 0);
         compareTsv(tsv.out, table);
     };
@@ -107,9 +114,10 @@ void TestCli::search_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("name with blanks") << QStringList{u"--name"_s, u" \t쿄코 "_s}
-                                      << u"35\t쿄코\n97\t쿄코\n217\t쿄코\n"_s;
-    QTest::newRow("case-sensitive J") << QStringList{u"--name"_s, u"J"_s} << u"61\t브로켄Jr.\n89\tJ\n"_s;
+    QTest::newRow("name with blanks")
+        << QStringList{u"--name"_s, u" \t쿄코 "_s} << u"35\t쿄코\n97\t쿄코\n217\t쿄코\n"_s;
+    QTest::newRow("case-sensitive J")
+        << QStringList{u"--name"_s, u"J"_s} << u"61\t브로켄Jr.\n89\tJ\n"_s;
     QTest::newRow("lower-case j") << QStringList{u"--name"_s, u"j"_s} << QString();
     QTest::newRow("series 8") << QStringList{u"--series"_s, u"8"_s}
                               << u"81\t코브라\n82\t크리스탈보이\n83\t레이디\n"_s;
@@ -155,6 +163,30 @@ void TestCli::showJson()
     QCOMPARE(o.size(), qsizetype(12));
 }
 
+void TestCli::faces()
+{
+    const CliResult png = run({u"face"_s, u"217"_s});
+    QCOMPARE(png.status, 0);
+    QImage image;
+    QVERIFY(image.loadFromData(png.out, "PNG"));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), TFaceImageList::builtIn().face(217));
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // the corner lies outside every face's mask
+
+    const CliResult stream = run({u"export"_s, u"faces"_s});
+    QCOMPARE(stream.status, 0);
+    QCOMPARE(stream.out.size(), qsizetype(2608486));
+    QVERIFY(stream.out.startsWith("IL"));
+
+    // A terminal gets a message, never binary data.
+    for (const QStringList &args :
+         {QStringList{u"face"_s, u"0"_s}, QStringList{u"export"_s, u"faces"_s}}) {
+        const CliResult toTerminal = RunCli(args, true);
+        QCOMPARE(toTerminal.status, 2);
+        QVERIFY(toTerminal.out.isEmpty());
+        QVERIFY(toTerminal.err.startsWith("zrs-koma: "));
+    }
+}
+
 void TestCli::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -166,8 +198,10 @@ void TestCli::badArguments_data()
     QTest::newRow("format without value") << QStringList{u"export"_s, u"koma"_s, u"--format"_s};
     QTest::newRow("unknown option") << QStringList{u"export"_s, u"koma"_s, u"--pretty"_s, u"1"_s};
     QTest::newRow("search without query") << QStringList{u"search"_s};
-    QTest::newRow("two queries") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--series"_s, u"1"_s};
-    QTest::newRow("repeated option") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--name"_s, u"b"_s};
+    QTest::newRow("two queries") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--series"_s,
+                                                u"1"_s};
+    QTest::newRow("repeated option")
+        << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--name"_s, u"b"_s};
     QTest::newRow("series out of range") << QStringList{u"search"_s, u"--series"_s, u"41"_s};
     QTest::newRow("ability out of range") << QStringList{u"search"_s, u"--ability"_s, u"42"_s};
     QTest::newRow("negative series") << QStringList{u"search"_s, u"--series"_s, u"-1"_s};
@@ -178,6 +212,11 @@ void TestCli::badArguments_data()
     QTest::newRow("koma in hex") << QStringList{u"show"_s, u"0x10"_s};
     QTest::newRow("koma overflow") << QStringList{u"show"_s, u"99999999999999999999"_s};
     QTest::newRow("full-width digits") << QStringList{u"show"_s, u"１"_s};
+    QTest::newRow("face without number") << QStringList{u"face"_s};
+    QTest::newRow("face 305") << QStringList{u"face"_s, u"305"_s};
+    QTest::newRow("face extra argument") << QStringList{u"face"_s, u"1"_s, u"2"_s};
+    QTest::newRow("faces with format")
+        << QStringList{u"export"_s, u"faces"_s, u"--format"_s, u"tsv"_s};
     QTest::newRow("show bad format") << QStringList{u"show"_s, u"1"_s, u"--format"_s, u"tsv"_s};
 }
 
