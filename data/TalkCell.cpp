@@ -1,0 +1,58 @@
+#include "TalkCell.h"
+
+#include "Convert.h"
+#include "Tables.h"
+
+QStringView TalkSizesCell(int talkNo)
+{
+    if (talkNo < 0 || talkNo >= TalkCount)
+        return {};
+    return TalkSizeTable[talkNo][Sizes];
+}
+
+int TalkSizeList(int talkNo, TStringArray &sizes)
+{
+    return SplitText(TalkSizesCell(talkNo), u',', sizes);
+}
+
+QStringView TalkCell(int talkNo, int size)
+{
+    if (talkNo < 0 || talkNo >= TalkCount)
+        return {};
+    if (size == TalkSizeAll)
+        size = TalkMinSize;
+    if (size < TalkMinSize || size > TalkMaxSize)
+        return {};
+    return TalkLineTable[talkNo][Size4 + (size - TalkMinSize)];
+}
+
+bool SplitTalkCell(QStringView cell, TStringArray &entries)
+{
+    return SplitText(cell, u'^', entries) == TalkSlotCount;
+}
+
+std::optional<TalkEntry> ReadTalkEntry(QStringView entry)
+{
+    TStringArray parts;
+    if (SplitText(entry, u'|', parts) != 2)
+        return std::nullopt;
+    const int komaNo = StrictToInt(parts[0]);
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return std::nullopt;
+    return TalkEntry{komaNo, parts[1]};
+}
+
+int ReadTalkCell(QStringView cell, const TalkSlotFiller &fillSlot)
+{
+    TStringArray entries;
+    if (!SplitTalkCell(cell, entries))
+        return 0;
+    int slot = 1;
+    for (const QString &text : std::as_const(entries)) {
+        if (const std::optional<TalkEntry> entry = ReadTalkEntry(text)) {
+            fillSlot(slot, *entry);
+            ++slot;
+        }
+    }
+    return slot - 1;
+}
