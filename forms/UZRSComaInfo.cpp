@@ -13,7 +13,6 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -77,11 +76,6 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     }
     mm_Ability->setPalette(memo);
     mm_Ability->document()->setDocumentMargin(0);
-
-    // Korean names are typed in Hangul: nothing here asks the input method for Latin letters.
-    e_Name->setAttribute(Qt::WA_InputMethodEnabled);
-    e_Name->setInputMethodHints(Qt::ImhNoPredictiveText);
-    e_Name->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
 
     // The mode buttons form one group whose ids are their tags (the search modes); only the
     // checked one is a tab stop.

@@ -166,6 +166,11 @@ void TestMainWindow::firstShowState()
     QCOMPARE(w().nb_Search->currentIndex(), 0);
     QVERIFY(w().e_Name->text().isEmpty());
     QVERIFY(w().e_Name->hasFocus());
+    // What the input method is told when the name box takes the focus: Korean, nothing Latin.
+    QCOMPARE(w().e_Name->inputMethodQuery(Qt::ImPreferredLanguage).toString(), u"ko_KR"_s);
+    QVERIFY(w().e_Name->inputMethodQuery(Qt::ImEnabled).toBool());
+    QVERIFY(!(Qt::InputMethodHints(w().e_Name->inputMethodQuery(Qt::ImHints).toInt()) &
+              (Qt::ImhPreferLatin | Qt::ImhLatinOnly)));
     QVERIFY(m_contactLine.contains(u"@example.com"_s));
     QCOMPARE(w().cb_Appearance->currentText(), u"아이실드21"_s);
     QCOMPARE(w().cb_Appearance->count(), SeriesCount);
