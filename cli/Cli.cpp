@@ -3,6 +3,10 @@
 #include "FaceImageList.h"
 #include "KomaLookup.h"
 #include "Tables.h"
+#include "TalkCell.h"
+
+#include "Convert.h"
+#include "Errors.h"
 
 #include <QMap>
 #include <QString>
@@ -15,13 +19,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString HelpText = uR"(사용법: zrs-koma 명령 [옵션]
+const QString HelpText = uR"help(사용법: zrs-koma 명령 [옵션]
 ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
 
 명령:
   export 표 [--format json|tsv]
         표의 모든 행을 표 순서대로, 모든 칸을 저장된 그대로 출력합니다.
-        표: koma, series, ability, acquire, hidden
+        표: koma, series, ability, acquire, hidden, talk-size, talk-line
   export faces
         얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
         json(기본): 행마다 칸 문자열의 배열, 그 배열들의 배열 (UTF-8)
@@ -33,6 +37,10 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
   show 코마번호 [--format text|json]
         코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
         text(기본): 한 줄에 한 항목; json: 화면 컨트롤 이름을 키로 한 객체
+  talk 코마번호 [--size ALL|4|5|6|7|8] [--format text|json]
+        대화 창과 같은 내용: 머리글 "이름(출연작)"과 세 칸(파트너 코마번호, 이름, 출연작, 대사).
+        --size가 없으면 창을 열 때처럼 그 코마의 첫 크기를 보여 줍니다.
+        text(기본): 머리글, 크기, 그리고 칸마다 "칸<탭>코마번호<탭>이름<탭>출연작<탭>대사"
   face 코마번호
         코마의 얼굴 그림(46×44)을 PNG로 출력합니다. 투명한 곳은 마스크를 따릅니다.
   --help
@@ -41,7 +49,7 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
 잘못된 명령이나 옵션, 범위 밖의 번호는 표준 오류에 한 줄로 알리고 상태 2로 끝납니다.
 바이너리(export faces, face)는 터미널에 쓰지 않습니다: 파일이나 파이프로 돌리십시오.
 얼굴 그림 묶음이 없거나 손상되었으면 그 내용을 알리고 상태 1로 끝납니다.
-)"_s;
+)help"_s;
 
 struct UsageError
 {
@@ -182,10 +190,14 @@ std::optional<TableView> tableNamed(const QString &name)
         return viewOf(AcquireTable);
     if (name == u"hidden")
         return viewOf(HiddenPlanetTable);
+    if (name == u"talk-size")
+        return viewOf(TalkSizeTable);
+    if (name == u"talk-line")
+        return viewOf(TalkLineTable);
     return std::nullopt;
 }
 
-const QString TableNames = u"koma, series, ability, acquire, hidden"_s;
+const QString TableNames = u"koma, series, ability, acquire, hidden, talk-size, talk-line"_s;
 
 // Binary data is never written to a terminal, where it would only garble the screen.
 void requireRedirected(bool stdoutIsTerminal)
@@ -333,6 +345,59 @@ QString show(const QStringList &args)
     return out;
 }
 
+QString talk(const QStringList &args)
+{
+    if (args.size() < 2)
+        fail(u"talk에 코마 번호가 없습니다"_s);
+    const int k = parseNumber(args.at(1), 0, KomaCount - 1, u"코마 번호"_s);
+    const QMap<QString, QString> options = parseOptions(args.mid(1), {u"--size"_s, u"--format"_s});
+    const QString format = formatOption(options, {u"text"_s, u"json"_s});
+    if (KomaTable[k][TalkNo].isEmpty())
+        fail(u"코마 %1 '%2'에는 대화가 없습니다"_s.arg(k).arg(KomaTable[k][Name]));
+    const int talkNo = StrictToInt(KomaTable[k][TalkNo]);
+
+    TStringArray sizes;
+    TalkSizeList(talkNo, sizes);
+    const QString size = options.value(u"--size"_s, sizes.value(0));
+    if (!sizes.contains(size))
+        fail(u"코마 %1의 대화 크기는 %2입니다 ('%3'은(는) 없음)"_s.arg(k).arg(sizes.join(u','),
+                                                                              size));
+
+    struct Slot
+    {
+        int komaNo;
+        QString name, series, line;
+    };
+    QList<Slot> slots;
+    ReadTalkCell(TalkCell(talkNo, size == u"ALL" ? TalkSizeAll : size.toInt()),
+                 [&slots](int, const TalkEntry &entry) {
+                     slots.append({entry.komaNo, KomaTable[entry.komaNo][Name].toString(),
+                                   PartnerSeriesLine(entry.komaNo), entry.line});
+                 });
+
+    if (format == u"json") {
+        QStringList sizeTexts, slotTexts;
+        for (const QString &s : std::as_const(sizes))
+            sizeTexts << jsonString(s);
+        for (const Slot &slot : std::as_const(slots))
+            slotTexts << u"    {\"komaNo\": "_s + QString::number(slot.komaNo) +
+                             u", \"l_Name\": "_s + jsonString(slot.name) +
+                             u", \"l_Appearance\": "_s + jsonString(slot.series) +
+                             u", \"l_Talk\": "_s + jsonString(slot.line) + u'}';
+        return u"{\n  \"l_BCName\": "_s + jsonString(BattleKomaTitle(k)) + u",\n  \"sizes\": ["_s +
+               sizeTexts.join(u", "_s) + u"],\n  \"size\": "_s + jsonString(size) +
+               u",\n  \"slots\": [\n"_s + slotTexts.join(u",\n"_s) + u"\n  ]\n}\n"_s;
+    }
+    QString out =
+        BattleKomaTitle(k) + u"\n배틀코마 : "_s + size + u" ("_s + sizes.join(u',') + u")\n"_s;
+    for (qsizetype i = 0; i < slots.size(); ++i) {
+        const Slot &slot = slots.at(i);
+        out += QString::number(i + 1) + u'\t' + QString::number(slot.komaNo) + u'\t' + slot.name +
+               u'\t' + slot.series + u'\t' + slot.line + u'\n';
+    }
+    return out;
+}
+
 } // namespace
 
 CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
@@ -351,6 +416,8 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
             result.out = exportFaces(args, stdoutIsTerminal);
         else if (command == u"export")
             result.out = exportTable(args).toUtf8();
+        else if (command == u"talk")
+            result.out = talk(args).toUtf8();
         else if (command == u"face")
             result.out = face(args, stdoutIsTerminal);
         else if (command == u"search")
@@ -365,7 +432,8 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
         result = {2,
                   {},
                   (u"zrs-koma: "_s + e.message + u"\n자세한 사용법: zrs-koma --help\n"_s).toUtf8()};
-    } catch (const EFaceSetError &e) {
+    } catch (const EZrsError &e) {
+        // A damaged face set, or a built-in cell that is not what it must be.
         result = {1, {}, (u"zrs-koma: "_s + e.message() + u'\n').toUtf8()};
     }
     return result;

@@ -56,3 +56,33 @@ int ReadTalkCell(QStringView cell, const TalkSlotFiller &fillSlot)
     }
     return slot - 1;
 }
+
+namespace {
+
+// The series row of a koma, or -1 for none (or for a koma number outside the table).
+int seriesOf(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return -1;
+    const int series = TextIndexToInt(KomaTable[komaNo][SeriesNo]);
+    return series >= 0 && series < SeriesCount ? series : -1;
+}
+
+} // namespace
+
+QString BattleKomaTitle(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return {};
+    const int series = seriesOf(komaNo);
+    const QStringView title = series >= 0 ? SeriesTable[series][KoreanTitle] : QStringView();
+    return KomaTable[komaNo][Name] + u'(' + title + u')';
+}
+
+QString PartnerSeriesLine(int komaNo)
+{
+    const int series = seriesOf(komaNo);
+    if (series < 0)
+        return {};
+    return SeriesTable[series][KoreanTitle] + u'(' + SeriesTable[series][JapaneseTitle] + u')';
+}

@@ -62,3 +62,11 @@ using TalkSlotFiller = std::function<void(int slot, const TalkEntry &entry)>;
 // exception from `fillSlot`) leaves the cell at once: the slots before it have been delivered,
 // the entries after it are not read.
 int ReadTalkCell(QStringView cell, const TalkSlotFiller &fillSlot);
+
+// The dialog's header for battle koma `komaNo`: its name directly followed by its series' Korean
+// title in parentheses, "루키아(블리치)"; a koma without a series shows "()" after its name.
+QString BattleKomaTitle(int komaNo);
+
+// The series line of a partner slot: the Korean title directly followed by the Japanese one in
+// parentheses, "블리치(BLEACH)"; empty for a koma without a series.
+QString PartnerSeriesLine(int komaNo);

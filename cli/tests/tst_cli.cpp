@@ -79,6 +79,7 @@ private Q_SLOTS:
     void showText();
     void showJson();
     void faces();
+    void talk();
     void badArguments_data();
     void badArguments();
     void processWritesStreamsAndStatus();
@@ -101,6 +102,8 @@ void TestCli::exportTables()
     check("ability", AbilityTable);
     check("acquire", AcquireTable);
     check("hidden", HiddenPlanetTable);
+    check("talk-size", TalkSizeTable);
+    check("talk-line", TalkLineTable);
 
     // The two-language cells keep their bare carriage return in both forms.
     const CliResult acquire = run({u"export"_s, u"acquire"_s, u"--format"_s, u"tsv"_s});
@@ -187,6 +190,30 @@ void TestCli::faces()
     }
 }
 
+void TestCli::talk()
+{
+    // With no size the first listed one is shown, as the dialog opens.
+    const QStringList first = QString::fromUtf8(run({u"talk"_s, u"170"_s}).out).split(u'\n');
+    QCOMPARE(first.value(0), u"손오공(드래곤볼)"_s);
+    QCOMPARE(first.value(1), u"배틀코마 : 4 (4,5,6,7,8)"_s);
+    QVERIFY(first.value(2).startsWith(u"1\t172\t오반\t드래곤볼(DRAGON BALL)\t"_s));
+
+    const CliResult big = run({u"talk"_s, u"170"_s, u"--size"_s, u"8"_s});
+    QCOMPARE(QString::fromUtf8(big.out).split(u'\n').mid(2),
+             (QStringList{u"1\t179\t거북선인\t드래곤볼(DRAGON BALL)\t"_s,
+                          u"2\t182\t미스터사탄\t드래곤볼(DRAGON BALL)\t"_s,
+                          u"3\t173\t오천크스\t드래곤볼(DRAGON BALL)\t"_s, QString()}));
+
+    const QJsonObject o =
+        QJsonDocument::fromJson(run({u"talk"_s, u"219"_s, u"--format"_s, u"json"_s}).out).object();
+    QCOMPARE(o.value(u"l_BCName"_s).toString(), u"루키아(블리치)"_s);
+    QCOMPARE(o.value(u"size"_s).toString(), u"ALL"_s);
+    const QJsonArray slots = o.value(u"slots"_s).toArray();
+    QCOMPARE(slots.size(), qsizetype(3));
+    QCOMPARE(slots.at(0).toObject().value(u"komaNo"_s).toInt(), 227);
+    QCOMPARE(slots.at(2).toObject().value(u"l_Appearance"_s).toString(), u"블리치(BLEACH)"_s);
+}
+
 void TestCli::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -217,6 +244,12 @@ void TestCli::badArguments_data()
     QTest::newRow("face extra argument") << QStringList{u"face"_s, u"1"_s, u"2"_s};
     QTest::newRow("faces with format")
         << QStringList{u"export"_s, u"faces"_s, u"--format"_s, u"tsv"_s};
+    QTest::newRow("talk koma without lines") << QStringList{u"talk"_s, u"0"_s};
+    QTest::newRow("talk size not listed") << QStringList{u"talk"_s, u"172"_s, u"--size"_s, u"6"_s};
+    QTest::newRow("talk ALL for a size list")
+        << QStringList{u"talk"_s, u"172"_s, u"--size"_s, u"ALL"_s};
+    QTest::newRow("talk size for ALL") << QStringList{u"talk"_s, u"219"_s, u"--size"_s, u"4"_s};
+    QTest::newRow("talk lower-case all") << QStringList{u"talk"_s, u"219"_s, u"--size"_s, u"all"_s};
     QTest::newRow("show bad format") << QStringList{u"show"_s, u"1"_s, u"--format"_s, u"tsv"_s};
 }
 
