@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "KomaLookup.h"
 #include "Tables.h"
+#include "UCopyright.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -112,6 +113,8 @@ void TFZRSComaInfo::connectHandlers()
             [this] { RunGuarded([this] { b_ClearClick(b_Clear); }); });
     connect(b_Close, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { b_CloseClick(b_Close); }); });
+    connect(b_About, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { b_AboutClick(b_About); }); });
     connect(lb_List, &QListWidget::itemSelectionChanged, this,
             [this] { RunGuarded([this] { lb_ListSelectionChanged(); }); });
 
@@ -311,6 +314,11 @@ void TFZRSComaInfo::b_ClearClick(QObject *)
 void TFZRSComaInfo::b_CloseClick(QObject *)
 {
     close();
+}
+
+void TFZRSComaInfo::b_AboutClick(QObject *)
+{
+    RunAboutBox(this);
 }
 
 void TFZRSComaInfo::lb_ListSelectionChanged()

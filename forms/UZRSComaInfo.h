@@ -49,6 +49,7 @@ public:
     void b_SearchClick(QObject *sender);
     void b_ClearClick(QObject *sender);
     void b_CloseClick(QObject *sender);
+    void b_AboutClick(QObject *sender);
     void lb_ListClick(QObject *sender);
     void ShowKoma(int komaNo);
 

@@ -2,12 +2,14 @@
 #include "FaceImageList.h"
 #include "Fonts.h"
 #include "Tables.h"
+#include "UCopyright.h"
 #include "UZRSComaInfo.h"
 
 #include <QAbstractItemView>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void tabOrderFollowsCheckedMode();
     void handlerErrorIsReportedWindowStays();
     void closeButtonClosesWindow();
+    void aboutButtonOpensAndDisposesTheBox();
 
 private:
     TFZRSComaInfo &w() { return *m_window; }
@@ -675,6 +678,30 @@ void TestMainWindow::closeButtonClosesWindow()
     QVERIFY(QGuiApplication::quitOnLastWindowClosed()); // so closing it ends the program
     QTest::mouseClick(w().b_Close, Qt::LeftButton);
     QVERIFY(!w().isVisible());
+}
+
+void TestMainWindow::aboutButtonOpensAndDisposesTheBox()
+{
+    QString version, firstCredit;
+    bool mainWindowBlocked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<TFCopyright *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        version = box->l_Ver->text();
+        firstCredit = box->l_Desc1->text();
+        mainWindowBlocked = QApplication::activeModalWidget() != m_window.get();
+        QTest::keyClick(box->b_Close, Qt::Key_Return);
+    });
+    QTest::mouseClick(w().b_About, Qt::LeftButton);
+
+    QCOMPARE(version, u"Ver. 1.0[build 2007.07.22]"_s);
+    QVERIFY(firstCredit.startsWith(u"▷ 헬프코마 : "_s));
+    QVERIFY(mainWindowBlocked);
+    // The box is gone once the click returns, and the window is still the one at work.
+    QVERIFY(w().findChildren<TFCopyright *>().isEmpty());
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    QCOMPARE(labelText(u"l_Name"_s), u"세나"_s);
 }
 
 QTEST_MAIN(TestMainWindow)
