@@ -347,7 +347,7 @@ void TFZRSComaInfo::ShowKoma(int komaNo)
     ClearDetail();
     const KomaDetail detail = DescribeKoma(komaNo);
 
-    Img_Face->clearPicture();
+    // ClearDetail emptied the picture, so the face lands on white.
     ImgL_Face.CopyFace(komaNo, Img_Face->picture());
     Img_Face->update();
 
