@@ -34,8 +34,9 @@ public:
     int count() const { return m_count; }
 
     // Draws face `slot` through its mask into the top-left corner of *target, first making the
-    // target at least 44 high and then at least 46 wide (new area white, old pixels kept from
-    // the top-left). False, and no change, for a null target or a slot outside 0 to count()-1.
+    // target 44 high and then 46 wide (each change over white, the old pixels kept from the
+    // top-left as far as they reach). False, and no change, for a null target or a slot outside
+    // 0 to count()-1.
     bool CopyFace(int slot, QImage *target) const;
 
     // One face as an ARGB32 picture, transparent where the mask is; a null image for a slot
