@@ -1,0 +1,84 @@
+// Search timings: the plain search over the 305 koma, one koma's detail texts, and the window's
+// whole search as the user triggers it (clearing and refilling both list boxes, showing the first
+// hit with its face). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include "Fonts.h"
+#include "KomaLookup.h"
+#include "UZRSComaInfo.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void SearchAllByName(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, u"   ", -1));
+}
+BENCHMARK(SearchAllByName);
+
+void SearchByNamePiece(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, u"쿄코", -1));
+}
+BENCHMARK(SearchByNamePiece);
+
+void SearchByAbility(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByAbility, {}, 0));
+}
+BENCHMARK(SearchByAbility);
+
+void DescribeOneKoma(benchmark::State &state)
+{
+    int komaNo = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DescribeKoma(komaNo));
+        komaNo = (komaNo + 1) % 305;
+    }
+}
+BENCHMARK(DescribeOneKoma);
+
+// The window's search with every koma listed, the heaviest one a user can start.
+void WindowSearchAll(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    for (auto _ : state) {
+        window.b_SearchClick(nullptr);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(WindowSearchAll)->Unit(benchmark::kMicrosecond);
+
+void WindowSearchByName(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    window.e_Name->setText(u"쿄코"_s);
+    for (auto _ : state) {
+        window.b_SearchClick(nullptr);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(WindowSearchByName)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
