@@ -143,26 +143,12 @@ QString jsonString(QStringView text)
 
 QString tsvCell(QStringView text)
 {
-    QString cell;
-    cell.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\t':
-            cell += u"\\t"_s;
-            break;
-        case u'\r':
-            cell += u"\\r"_s;
-            break;
-        case u'\n':
-            cell += u"\\n"_s;
-            break;
-        case u'\\':
-            cell += u"\\\\"_s;
-            break;
-        default:
-            cell += c;
-        }
-    }
+    // The backslash goes first, so that the escapes written after it stay single.
+    QString cell = text.toString();
+    cell.replace(u'\\', u"\\\\"_s)
+        .replace(u'\t', u"\\t"_s)
+        .replace(u'\r', u"\\r"_s)
+        .replace(u'\n', u"\\n"_s);
     return cell;
 }
 
