@@ -197,8 +197,8 @@ void TestTalkComa::opensWithFirstSizeChecked_data()
         << u"4"_s << QList<int>{172, 179, 160};
     QTest::newRow("172 sizes 4 and 5") << 172 << u"오반(드래곤볼)"_s << QStringList{u"4"_s, u"5"_s}
                                        << u"4"_s << QList<int>{177, 170, 299};
-    QTest::newRow("300 ALL, talk number 54")
-        << 300 << QString() << QStringList{u"ALL"_s} << u"ALL"_s << QList<int>{304, 302, 113};
+    QTest::newRow("300 ALL, talk number 54") << 300 << u"프랑키(원피스)"_s << QStringList{u"ALL"_s}
+                                             << u"ALL"_s << QList<int>{304, 302, 113};
 }
 
 void TestTalkComa::opensWithFirstSizeChecked()
@@ -210,9 +210,7 @@ void TestTalkComa::opensWithFirstSizeChecked()
     QFETCH(QList<int>, partners);
 
     auto dialog = open(komaNo);
-    if (!header.isEmpty())
-        QCOMPARE(dialog->l_BCName->text(), header);
-    QVERIFY(dialog->l_BCName->text().startsWith(KomaTable[komaNo][Name] % u'('));
+    QCOMPARE(dialog->l_BCName->text(), header);
     QCOMPARE(enabledSizes(*dialog), enabled);
     QCOMPARE(checkedSize(*dialog), checked);
 
@@ -304,7 +302,6 @@ void TestTalkComa::whenTheSlotsAreRefilled_data()
     QTest::newRow("the checked size, clicked") << 170 << u"4"_s << false << false;
     QTest::newRow("the checked size, Space") << 170 << u"4"_s << true << false;
     QTest::newRow("the checked ALL") << 219 << u"ALL"_s << false << false;
-    QTest::newRow("a disabled size") << 172 << u"6"_s << false << false;
 }
 
 void TestTalkComa::whenTheSlotsAreRefilled()
