@@ -8,6 +8,7 @@
 #include "KomaLookup.h"
 #include "Tables.h"
 #include "UCopyright.h"
+#include "UTalkComa.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -115,6 +116,8 @@ void TFZRSComaInfo::connectHandlers()
             [this] { RunGuarded([this] { b_CloseClick(b_Close); }); });
     connect(b_About, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { b_AboutClick(b_About); }); });
+    connect(b_TalkComa, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { b_TalkComaClick(b_TalkComa); }); });
     connect(lb_List, &QListWidget::itemSelectionChanged, this,
             [this] { RunGuarded([this] { lb_ListSelectionChanged(); }); });
 
@@ -319,6 +322,11 @@ void TFZRSComaInfo::b_CloseClick(QObject *)
 void TFZRSComaInfo::b_AboutClick(QObject *)
 {
     RunAboutBox(this);
+}
+
+void TFZRSComaInfo::b_TalkComaClick(QObject *)
+{
+    OpenTalkComa(*this);
 }
 
 void TFZRSComaInfo::lb_ListSelectionChanged()

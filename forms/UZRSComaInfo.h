@@ -50,6 +50,7 @@ public:
     void b_ClearClick(QObject *sender);
     void b_CloseClick(QObject *sender);
     void b_AboutClick(QObject *sender);
+    void b_TalkComaClick(QObject *sender);
     void lb_ListClick(QObject *sender);
     void ShowKoma(int komaNo);
 
