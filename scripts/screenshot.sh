@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the window if needed, renders it under a virtual X display as it first comes up
-# (koma 0 in the detail panel) and saves docs/main-window.png; then the talk koma dialog of koma
-# 170 at battle-koma size 8, saved as docs/talk-dialog.png.
+# Builds the windows if needed, renders them under a virtual X display as a user sees them and
+# saves docs/main-window.png (koma 0), docs/talk-dialog.png (koma 170, size 8) and
+# docs/about-box.png.
 #   scripts/screenshot.sh [build directory]   (default: build/default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,16 +10,11 @@ build="${1:-build/default}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" -j "$(nproc)" --target grab_mainwindow grab_talkcoma
+cmake --build "$build" -j "$(nproc)" --target grab_windows
 
 mkdir -p docs
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
-  "$build/forms/tests/grab_mainwindow" docs/main-window.png
-echo "saved docs/main-window.png"
-XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
-  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
-  "$build/forms/tests/grab_talkcoma" docs/talk-dialog.png 170 8
-echo "saved docs/talk-dialog.png"
+  "$build/forms/tests/grab_windows" docs

@@ -1,0 +1,88 @@
+// Renders the three windows as a user sees them and saves them for the documentation, in one
+// run: the main window as it first comes up (koma 0), the talk koma dialog for koma 170 at
+// battle-koma size 8 opened from it, and the about box. Used by scripts/screenshot.sh; not a
+// test.
+//   grab_windows <output directory>
+#include "ErrorReporter.h"
+#include "Fonts.h"
+#include "ProgramIcon.h"
+#include "UCopyright.h"
+#include "UTalkComa.h"
+#include "UZRSComaInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Waits until the event loop has laid out and painted everything, then runs `then`.
+void afterPainting(QObject *context, std::function<void()> then)
+{
+    QTimer::singleShot(300, context, std::move(then));
+}
+
+bool save(QWidget *window, const QString &path)
+{
+    const bool saved = window->grab().save(path, "PNG");
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TZrsApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: grab_windows <output directory>\n");
+        return 2;
+    }
+    const QDir out(arguments.at(1));
+    QCoreApplication::setApplicationName(u"ZRS 코마정보"_s);
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutes();
+
+    TFZRSComaInfo window;
+    window.show();
+    bool ok = true;
+    afterPainting(&window, [&] {
+        ok = save(&window, out.filePath(u"main-window.png"_s)) && ok;
+
+        // The talk dialog, opened as the talk button opens it, with size 8 chosen inside its
+        // modal display.
+        window.lb_List->setCurrentRow(170);
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = qobject_cast<TFTalkComa *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->rb_BC8->click();
+            afterPainting(dialog, [&, dialog] {
+                ok = save(dialog, out.filePath(u"talk-dialog.png"_s)) && ok;
+                dialog->b_Close->click();
+            });
+        });
+        RunGuarded([&] { window.b_TalkComaClick(nullptr); });
+
+        QTimer::singleShot(0, &window, [&] {
+            auto *box = qobject_cast<TFCopyright *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            afterPainting(box, [&, box] {
+                ok = save(box, out.filePath(u"about-box.png"_s)) && ok;
+                box->b_Close->click();
+            });
+        });
+        RunGuarded([&] { window.b_AboutClick(nullptr); });
+        window.close();
+    });
+    application.exec();
+    return ok ? 0 : 1;
+}
