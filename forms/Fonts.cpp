@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 void InstallFontSubstitutes()
 {
     // NanumGothicCoding draws Hangul exactly twice as wide as Latin at even pixel sizes, as the
-    // original fixed-pitch face does, so the fixed layouts line up the same way.
+    // fixed-pitch Korean face the layouts were drawn for does, so they line up the same way.
     QFont::insertSubstitution(u"굴림체"_s, u"NanumGothicCoding"_s);
     // Latin only; Hangul in the about box falls back to the system's Korean face.
     QFont::insertSubstitution(u"Kristen ITC"_s, u"Comic Neue"_s);
