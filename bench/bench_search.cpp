@@ -1,5 +1,5 @@
-// Search timings: the plain search over the 305 koma, one koma's detail texts, and the window's
-// whole search as the user triggers it (clearing and refilling both list boxes, showing the first
+// Search timings: the plain search over the 305 koma, one koma's detail texts, the main window's
+// start-up, and the window's whole search as the user triggers it (clearing and refilling both list boxes, showing the first
 // hit with its face). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "Fonts.h"
@@ -44,6 +44,18 @@ void DescribeOneKoma(benchmark::State &state)
     }
 }
 BENCHMARK(DescribeOneKoma);
+
+// Making the main window and bringing it up, as the program does at start: the drop-down lists
+// filled, the first search run and koma 0 shown.
+void WindowStartUp(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TFZRSComaInfo window;
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(WindowStartUp)->Unit(benchmark::kMillisecond);
 
 // The window's search with every koma listed, the heaviest one a user can start.
 void WindowSearchAll(benchmark::State &state)
