@@ -5,6 +5,8 @@
 #   scripts/screenshot.sh [build directory]   (default: build/default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
+zrs_install_missing xvfb xauth
 
 build="${1:-build/default}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
