@@ -1,6 +1,7 @@
 #include "UCopyright.h"
 
 #include "BaseLib.h"
+#include "Fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,10 +39,9 @@ TFCopyright::TFCopyright(QWidget *parent) : QDialog(parent)
     setFixedSize(360, 168);
     setSizeGripEnabled(false);
 
-    QFont font = this->font();
-    font.setFamily(u"굴림체"_s);
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(WindowFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     // The layout file can only give point sizes; the box is laid out in pixels.
     auto pixels = [](QWidget *w, int size) {
         QFont f = w->font();
@@ -127,7 +127,9 @@ void TFCopyright::FormClose(QObject *, QCloseEvent *event)
 
 void TFCopyright::showEvent(QShowEvent *event)
 {
-    FormShow(this);
+    // Once per display, not again when the window system merely re-shows the box.
+    if (!event->spontaneous())
+        FormShow(this);
     QDialog::showEvent(event);
 }
 
