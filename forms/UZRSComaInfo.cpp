@@ -52,6 +52,22 @@ bool IsEnterKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// +1 for the arrow keys that move to the next button of a group, -1 for those that move back,
+// 0 for any other key.
+int ArrowStep(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
@@ -78,6 +94,18 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     }
     mm_Ability->setPalette(memo);
     mm_Ability->document()->setDocumentMargin(0);
+
+    // Red through the palette, not a style sheet: a style sheet would take the label out of the
+    // window's font.
+    QPalette hidden = l_HiddenArea->palette();
+    hidden.setColor(QPalette::WindowText, Qt::red);
+    l_HiddenArea->setPalette(hidden);
+    l_HiddenArea->setForegroundRole(QPalette::WindowText); // not ButtonText, as on button face
+
+    // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
+    // menu as tall as all its items instead; this asks every style for the list.
+    for (QComboBox *list : {cb_Appearance, cb_Ability})
+        list->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
 
     // The mode buttons form one group whose ids are their tags (the search modes); only the
     // checked one is a tab stop.
@@ -128,10 +156,27 @@ void TFZRSComaInfo::connectHandlers()
           static_cast<QObject *>(cb_Ability), static_cast<QObject *>(cb_Appearance->view()),
           static_cast<QObject *>(cb_Ability->view())})
         watched->installEventFilter(this);
+    // The arrow keys move between the mode buttons; see eventFilter.
+    for (QAbstractButton *button : m_modeGroup->buttons())
+        button->installEventFilter(this);
 }
 
 bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
 {
+    // Qt's own arrow-key handling checks the next mode button and then gives that button the
+    // focus, taking it back from the query control that the mode switch has just focused. The
+    // move is made here instead, so the switch has the last word, as it has with the mouse.
+    auto *modeButton = qobject_cast<QAbstractButton *>(watched);
+    if (event->type() == QEvent::KeyPress && modeButton && modeButton->group() == m_modeGroup) {
+        if (const int step = ArrowStep(static_cast<QKeyEvent *>(event)); step != 0) {
+            const QList<QAbstractButton *> modes = m_modeGroup->buttons();
+            const qsizetype from = modes.indexOf(modeButton);
+            QAbstractButton *to = modes.at((from + step + modes.size()) % modes.size());
+            to->setFocus(Qt::TabFocusReason);
+            to->setChecked(true);
+            return true;
+        }
+    }
     if (watched == e_Name && event->type() == QEvent::InputMethod) {
         m_namePreedit = static_cast<QInputMethodEvent *>(event)->preeditString();
     } else if (event->type() == QEvent::KeyPress) {
@@ -167,7 +212,10 @@ int TFZRSComaInfo::SelectedKomaNo() const
     const QList<QListWidgetItem *> selected = lb_List->selectedItems();
     if (lb_List->count() == 0 || selected.isEmpty())
         return -1;
-    return StrictToInt(lb_IdxList->item(lb_List->row(selected.front()))->text());
+    // The two lists are filled together, so the number is always there; a missing one reads as
+    // no selection rather than a crash.
+    const QListWidgetItem *number = lb_IdxList->item(lb_List->row(selected.front()));
+    return number ? StrictToInt(number->text()) : -1;
 }
 
 void TFZRSComaInfo::FormCreate(QObject *)

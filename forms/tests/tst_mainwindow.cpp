@@ -43,6 +43,8 @@ private Q_SLOTS:
     void reclickingCurrentModeChangesNothing_data();
     void reclickingCurrentModeChangesNothing();
     void dropDownChangeSearches();
+    void arrowKeysSwitchModeLikeTheMouse();
+    void openDropDownShowsUpTo24Items();
     void enterInOpenDropDown();
     void resetFromAbilityMode();
     void sameNameEntriesShowDifferentKoma();
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void detailPanel_data();
     void detailPanel();
     void movingOnClearsHiddenPlanetAndTalkButton();
+    void hiddenPlanetInWindowFont();
     void tabOrderFollowsCheckedMode();
     void handlerErrorIsReportedWindowStays();
     void closeButtonClosesWindow();
@@ -452,6 +455,45 @@ void TestMainWindow::dropDownChangeSearches()
     QCOMPARE(status(), m_contactLine);
 }
 
+void TestMainWindow::arrowKeysSwitchModeLikeTheMouse()
+{
+    // Chosen by keyboard, a mode ends as it does by mouse: the query control has the focus.
+    w().rb_Name->setFocus();
+    QTest::keyClick(w().rb_Name, Qt::Key_Right);
+    QVERIFY(w().rb_Appearance->isChecked());
+    QCOMPARE(listedKoma().size(), 17);
+    QVERIFY(w().cb_Appearance->hasFocus());
+
+    w().rb_Appearance->setFocus();
+    QTest::keyClick(w().rb_Appearance, Qt::Key_Left);
+    QVERIFY(w().rb_Name->isChecked());
+    QVERIFY(w().e_Name->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), u"J"_s);
+    QCOMPARE(w().e_Name->text(), u"J"_s);
+
+    // The group wraps round, as on the platform the layout comes from.
+    w().rb_Name->setFocus();
+    QTest::keyClick(w().rb_Name, Qt::Key_Up);
+    QVERIFY(w().rb_Ability->isChecked());
+    QVERIFY(w().cb_Ability->hasFocus());
+    QCOMPARE(listedKoma().size(), 6);
+    QCOMPARE(status(), AbilityTable[0][Description].toString());
+}
+
+void TestMainWindow::openDropDownShowsUpTo24Items()
+{
+    clickRadio(w().rb_Appearance);
+    w().cb_Appearance->showPopup();
+    QAbstractItemView *view = w().cb_Appearance->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    int visible = 0;
+    for (int row = 0; row < w().cb_Appearance->count(); ++row)
+        visible +=
+            view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0)));
+    QCOMPARE(visible, 24);
+    w().cb_Appearance->hidePopup();
+}
+
 void TestMainWindow::enterInOpenDropDown()
 {
     clickRadio(w().rb_Appearance);
@@ -631,6 +673,14 @@ void TestMainWindow::movingOnClearsHiddenPlanetAndTalkButton()
     QTest::keyClick(w().lb_List, Qt::Key_Down);
     QCOMPARE(labelText(u"l_Name"_s), u"신파치"_s);
     QVERIFY(!w().b_TalkComa->isVisible());
+}
+
+void TestMainWindow::hiddenPlanetInWindowFont()
+{
+    showKomaByName(u"토라마루"_s, 91);
+    const QFontInfo shown = w().l_HiddenArea->fontInfo();
+    QCOMPARE(shown.family(), QFontInfo(w().l_Name->font()).family());
+    QCOMPARE(shown.pixelSize(), 12);
 }
 
 void TestMainWindow::tabOrderFollowsCheckedMode()
