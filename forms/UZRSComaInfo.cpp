@@ -11,6 +11,7 @@
 #include "UTalkComa.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -50,6 +51,26 @@ void SetLabel(QLabel *label, const QString &text)
 bool IsEnterKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// One column of a table, row by row: the items of a drop-down list, whose index is the row.
+template <std::size_t Rows, std::size_t Cols>
+QStringList ColumnTexts(const TextTable<Rows, Cols> &table, int column)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(Rows));
+    for (const TableRow<Cols> &row : table)
+        texts.append(row[column].toString());
+    return texts;
+}
+
+// Fills a drop-down list in one batch, one redraw. Adding to an empty list would select item 0;
+// the list keeps no selection until the first reset.
+void FillItems(QComboBox *list, const QStringList &items)
+{
+    const QSignalBlocker block(list);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
 }
 
 // +1 for the arrow keys that move to the next button of a group, -1 for those that move back,
@@ -265,24 +286,12 @@ void TFZRSComaInfo::ClearDetail()
 
 void TFZRSComaInfo::FillAppearanceItems()
 {
-    QStringList items;
-    for (const TableRow<2> &series : SeriesTable)
-        items.append(series[KoreanTitle].toString());
-    // One batch, one redraw. Adding to an empty list would select item 0; the list keeps no
-    // selection until the first reset.
-    const QSignalBlocker block(cb_Appearance);
-    cb_Appearance->addItems(items);
-    cb_Appearance->setCurrentIndex(-1);
+    FillItems(cb_Appearance, ColumnTexts(SeriesTable, KoreanTitle));
 }
 
 void TFZRSComaInfo::FillAbilityItems()
 {
-    QStringList items;
-    for (const TableRow<3> &ability : AbilityTable)
-        items.append(ability[KoreanName].toString());
-    const QSignalBlocker block(cb_Ability);
-    cb_Ability->addItems(items);
-    cb_Ability->setCurrentIndex(-1);
+    FillItems(cb_Ability, ColumnTexts(AbilityTable, KoreanName));
 }
 
 void TFZRSComaInfo::uf_RadioButtonClick(QAbstractButton *sender)
