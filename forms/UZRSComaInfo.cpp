@@ -2,6 +2,7 @@
 
 #include "BaseLib.h"
 #include "Convert.h"
+#include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
 #include "Fonts.h"
@@ -16,7 +17,6 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -224,8 +224,7 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     RunGuarded([this] { FormShow(this); });
-    if (const QScreen *target = screen())
-        move(target->availableGeometry().center() - rect().center());
+    PrepareWindow(this, nullptr);
 }
 
 int TFZRSComaInfo::SelectedKomaNo() const
