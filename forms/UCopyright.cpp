@@ -1,6 +1,7 @@
 #include "UCopyright.h"
 
 #include "BaseLib.h"
+#include "DesktopWindow.h"
 #include "Fonts.h"
 
 #include <QApplication>
@@ -128,8 +129,10 @@ void TFCopyright::FormClose(QObject *, QCloseEvent *event)
 void TFCopyright::showEvent(QShowEvent *event)
 {
     // Once per display, not again when the window system merely re-shows the box.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        PrepareWindow(this, parentWidget() ? parentWidget()->window() : nullptr);
         FormShow(this);
+    }
     QDialog::showEvent(event);
 }
 
