@@ -20,8 +20,9 @@ bool LoadFaceSet(const std::function<void()> &load)
             TFaceImageList::builtIn();
         return true;
     } catch (const EFaceSetError &error) {
-        std::fprintf(stderr, "zrs-koma-info: %s\n",
-                     (u"내장 얼굴 그림을 읽을 수 없습니다: "_s + error.message()).toLocal8Bit().constData());
+        std::fprintf(
+            stderr, "zrs-koma-info: %s\n",
+            (u"내장 얼굴 그림을 읽을 수 없습니다: "_s + error.message()).toLocal8Bit().constData());
         ReportError(u"내장 얼굴 그림을 읽을 수 없어 프로그램을 시작할 수 없습니다.\n\n"_s +
                     error.message());
         return false;

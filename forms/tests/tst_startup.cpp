@@ -65,14 +65,12 @@ void TestStartup::fontStandIns_data()
     QTest::newRow("both faces") << QStringList{u"DejaVu Sans"_s, comic, nanum, fitting} << nanum
                                 << comic << QStringList{};
     // Only other CJK faces: none fits, so the nearest one and a notice naming the package.
-    QTest::newRow("no Nanum, Noto installed")
-        << QStringList{u"Noto Sans CJK KR"_s, noto, comic} << noto << comic
-        << QStringList{u"fonts-nanum"_s};
+    QTest::newRow("no Nanum, Noto installed") << QStringList{u"Noto Sans CJK KR"_s, noto, comic}
+                                              << noto << comic << QStringList{u"fonts-nanum"_s};
     QTest::newRow("no Nanum, a fitting face")
         << QStringList{noto, fitting, comic} << fitting << comic << QStringList{u"fonts-nanum"_s};
-    QTest::newRow("no Korean face at all")
-        << QStringList{u"DejaVu Sans"_s, comic} << QString() << comic
-        << QStringList{u"fonts-nanum"_s};
+    QTest::newRow("no Korean face at all") << QStringList{u"DejaVu Sans"_s, comic} << QString()
+                                           << comic << QStringList{u"fonts-nanum"_s};
     QTest::newRow("no Comic Neue") << QStringList{nanum, u"DejaVu Sans"_s} << nanum << QString()
                                    << QStringList{u"fonts-comic-neue"_s};
     QTest::newRow("nothing") << QStringList{} << QString() << QString()
@@ -147,8 +145,8 @@ void TestStartup::noNoticeWhenTheFacesAreThere()
 {
     QWidget window;
     window.show();
-    NoticeMissingFonts(&window, ChooseFontStandIns({u"NanumGothicCoding"_s, u"Comic Neue"_s},
-                                                   onlyFittingFace));
+    NoticeMissingFonts(
+        &window, ChooseFontStandIns({u"NanumGothicCoding"_s, u"Comic Neue"_s}, onlyFittingFace));
     bool boxSeen = false;
     QTimer::singleShot(0, &window, [&] { boxSeen = !openMessageBoxes().isEmpty(); });
     QTest::qWait(50);
