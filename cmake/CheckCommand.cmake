@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one command and checks its exit status, that its standard output matches a regular
 # expression and that it wrote nothing to standard error. For the tests of what a program
 # answers without a window:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One version for everything: the programs' --version, the about box, the AppStream release and
 # the package all read project(VERSION) and ZRS_BUILD_DATE through this generated header (or the
 # same CMake variables), so a release changes two lines in CMakeLists.txt and nothing else.

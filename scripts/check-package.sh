@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # CI: builds the Debian package and checks it as a user's machine would see it: lintian (no
 # error, no warning), then an install with apt-get, the desktop entry, the AppStream metadata,
 # the icons and the manual pages in place and valid, both programs on PATH answering without a

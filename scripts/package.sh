@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package: a Release build of the programs (no tests, no benchmarks, the
 # compiler flags Debian builds with) in build/package, turned into a .deb by CPack.
 # The last line of output is the path of the .deb, so a script can install it:
