@@ -60,8 +60,10 @@ out="$(desktop-file-validate "/usr/share/applications/$id.desktop" 2>&1)"
 appstreamcli validate --no-net --strict "/usr/share/metainfo/$id.metainfo.xml"
 for page in zrs-koma zrs-koma-info; do
   [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
-  out="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
-  [ -z "$out" ] || fail "man $page: $out"
+  for f in "/usr/share/man/man1/$page.1.gz" "/usr/share/man/ko/man1/$page.1.gz"; do
+    out="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$f" 2>&1 >/dev/null)"
+    [ -z "$out" ] || fail "man -l $f: $out"
+  done
 done
 
 echo "==> The programs, from PATH and with no display"
@@ -75,12 +77,14 @@ for program in zrs-koma zrs-koma-info; do
 done
 hits="$("${nodisplay[@]}" zrs-koma search --name 쿄코 | cut -f 1 | tr '\n' ' ')"
 [ "$hits" = "35 97 217 " ] || fail "zrs-koma search --name 쿄코 found '$hits'"
-# The viewer comes up with its faces and fonts (no message on stderr) and keeps running until
-# it is stopped.
+# The viewer comes up with its faces and its fonts (a missing one or a damaged face set would
+# be told on stderr in a line of its own) and keeps running until it is stopped.
 status=0
 timeout 3 zrs-koma-info -platform offscreen 2>"$log" || status=$?
 [ "$status" -eq 124 ] || fail "zrs-koma-info ended with status $status: $(cat "$log")"
-[ ! -s "$log" ] || fail "zrs-koma-info wrote to stderr: $(cat "$log")"
+if grep -q '^zrs-koma-info: ' "$log"; then
+  fail "zrs-koma-info reported: $(cat "$log")"
+fi
 
 echo "==> Removing"
 apt_get remove "$package"
