@@ -33,6 +33,13 @@ bash scripts/package.sh | tee "$log"
 deb="$(tail -n 1 "$log")"
 [ -f "$deb" ] || fail "package.sh did not end with the path of a .deb"
 
+echo "==> The control fields"
+dpkg-deb -f "$deb" Package Version Section Depends Recommends
+depends="$(dpkg-deb -f "$deb" Depends)"
+for dependency in fonts-nanum fonts-comic-neue libqt6widgets6 libc6; do
+  [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
+done
+
 echo "==> lintian $deb"
 lintian --fail-on error,warning --display-level '>=warning' "$deb"
 
