@@ -87,7 +87,7 @@ hits="$("${nodisplay[@]}" zrs-koma search --name 쿄코 | cut -f 1 | tr '\n' ' '
 # The viewer comes up with its faces and its fonts (a missing one or a damaged face set would
 # be told on stderr in a line of its own) and keeps running until it is stopped.
 status=0
-timeout 3 zrs-koma-info -platform offscreen 2>"$log" || status=$?
+QT_QPA_PLATFORM=offscreen timeout 3 zrs-koma-info 2>"$log" || status=$?
 [ "$status" -eq 124 ] || fail "zrs-koma-info ended with status $status: $(cat "$log")"
 if grep -q '^zrs-koma-info: ' "$log"; then
   fail "zrs-koma-info reported: $(cat "$log")"
