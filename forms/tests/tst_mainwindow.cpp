@@ -685,7 +685,7 @@ void TestMainWindow::hiddenPlanetInWindowFont()
 
 void TestMainWindow::tabOrderFollowsCheckedMode()
 {
-    auto chain = [this](int steps) {
+    auto chain = [](int steps) {
         QStringList names;
         for (int i = 0; i < steps; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
