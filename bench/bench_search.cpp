@@ -1,7 +1,6 @@
 // Search timings: the plain search over the 305 koma, one koma's detail texts, the main window's
-// start-up, and the window's whole search as the user triggers it (clearing and refilling both list
-// boxes, showing the first hit with its face). Runs on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// start-up, and the window's whole search as the user triggers it (clearing and refilling both list boxes, showing the first
+// hit with its face). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "Fonts.h"
 #include "KomaLookup.h"
