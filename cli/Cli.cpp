@@ -78,7 +78,7 @@ QString echo(QStringView text)
     constexpr qsizetype MaxShown = 40;
     QString shown;
     qsizetype i = 0;
-    for (; i < text.size() && i < MaxShown; ++i) {
+    for (; i < text.size() && shown.size() < MaxShown; ++i) {
         const QChar c = text[i];
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             shown += u"\\x%1"_s.arg(int(c.unicode()), 2, 16, QChar(u'0'));
