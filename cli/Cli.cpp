@@ -30,10 +30,10 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
   export 표 [--format json|tsv]
         표의 모든 행을 표 순서대로, 모든 칸을 저장된 그대로 출력합니다.
         표: koma, series, ability, acquire, hidden, talk-size, talk-line
-  export faces
-        얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
         json(기본): 행마다 칸 문자열의 배열, 그 배열들의 배열 (UTF-8)
         tsv: 한 줄에 한 행, 칸은 탭으로 구분; 탭, CR, LF, 역슬래시는 \t \r \n \\ 로 씀
+  export faces
+        얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
   search --name 글자 | --series 번호 | --ability 번호 [--format text|tsv|json]
         본 창의 검색과 같은 결과를 코마 번호 순서로 출력합니다.
         --name은 앞뒤 공백을 떼고 이름 속 글자를 대소문자 구별하여 찾습니다(빈 글자는 전부).

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void search();
     void searchFormats_data();
     void searchFormats();
+    void helpTellsSearchFormats();
     void showText();
     void showJson();
     void faces();
@@ -201,6 +202,14 @@ void TestCli::searchFormats()
                          o.value(u"series"_s).toString(), o.value(u"ability"_s).toString()}),
             expected);
     }
+}
+
+void TestCli::helpTellsSearchFormats()
+{
+    const QString help = QString::fromUtf8(run({u"--help"_s}).out);
+    QVERIFY(help.contains(u"--ability 번호 [--format text|tsv|json]\n"_s));
+    for (const QString &key : {u"no("_s, u"name("_s, u"series("_s, u"ability("_s})
+        QVERIFY2(help.contains(key), qPrintable(key));
 }
 
 void TestCli::showText()
