@@ -12,6 +12,17 @@
 #include <memory>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZRS_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZRS_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef ZRS_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,7 +52,31 @@ private:
     Thrower m_thrower;
 };
 
+// Runs a dispatch in which a handler's exception will cross the toolkit's own frames. Those are
+// built without exception clean-ups, so what they held (the event's points, a string, a few
+// hundred bytes) is never freed: the known price of the last resort, paid only when a handler
+// failed. The leak checker is told to look away for exactly that dispatch.
+template <class Dispatch> void DispatchThatThrows(Dispatch &&dispatch)
+{
+#ifdef ZRS_LEAK_CHECKER
+    __lsan_disable();
+#endif
+    dispatch();
+#ifdef ZRS_LEAK_CHECKER
+    __lsan_enable();
+#endif
+}
+
 } // namespace
+
+#ifdef ZRS_LEAK_CHECKER
+// The same skipped clean-ups leave a guard pointer's count of a widget raised, so its count block,
+// made long before, outlives the widget.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+}
+#endif
 
 Q_DECLARE_METATYPE(Thrower)
 
@@ -128,7 +163,7 @@ void TestLastResort::escapedErrorIsReportedWindowGoesOn()
     // From a key handler of the name box, and from a slot run by a button's click.
     TThrowingFilter filter(QEvent::KeyPress, thrower);
     m_window->e_Name->installEventFilter(&filter);
-    QTest::keyClick(m_window->e_Name, Qt::Key_F2);
+    DispatchThatThrows([this] { QTest::keyClick(m_window->e_Name, Qt::Key_F2); });
     m_window->e_Name->removeEventFilter(&filter);
     QCOMPARE(m_errors, QStringList{message});
     checkWindowStillWorks();
@@ -136,7 +171,7 @@ void TestLastResort::escapedErrorIsReportedWindowGoesOn()
     m_errors.clear();
     const QMetaObject::Connection connection =
         connect(m_window->b_Search, &QPushButton::pressed, m_window.get(), thrower);
-    QTest::mouseClick(m_window->b_Search, Qt::LeftButton);
+    DispatchThatThrows([this] { QTest::mouseClick(m_window->b_Search, Qt::LeftButton); });
     disconnect(connection);
     QCOMPARE(m_errors, QStringList{message});
     QVERIFY(!m_window->b_Search->isDown());
@@ -159,7 +194,7 @@ void TestLastResort::escapedErrorReachesTheErrorBox()
     TThrowingFilter filter(QEvent::KeyPress,
                            [] { throw EZrsError(u"대사 칸이 잘못되었습니다"_s); });
     m_window->e_Name->installEventFilter(&filter);
-    QTest::keyClick(m_window->e_Name, Qt::Key_F2);
+    DispatchThatThrows([this] { QTest::keyClick(m_window->e_Name, Qt::Key_F2); });
     m_window->e_Name->removeEventFilter(&filter);
     QCOMPARE(boxText, u"대사 칸이 잘못되었습니다"_s);
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
