@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets of fuzz/ (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer,
 # preset `fuzz`) and runs each for SECONDS (default 60), as many at a time as there are cores.
 # Each target starts from its seed corpus in fuzz/corpus/ (copied, so the tree stays clean) and
