@@ -335,6 +335,8 @@ void TestCli::badArguments_data()
     QTest::newRow("search format only") << QStringList{u"search"_s, u"--format"_s, u"tsv"_s};
     QTest::newRow("search bad format")
         << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--format"_s, u"csv"_s};
+    QTest::newRow("export extra word") << QStringList{u"export"_s, u"koma"_s, u"json"_s};
+    QTest::newRow("talk extra word") << QStringList{u"talk"_s, u"170"_s, u"8"_s};
     QTest::newRow("search extra word") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"b"_s};
 }
 
