@@ -81,6 +81,66 @@ void WindowSearchByName(benchmark::State &state)
 }
 BENCHMARK(WindowSearchByName)->Unit(benchmark::kMicrosecond);
 
+// A mebibyte and more (2^20 syllables) pasted into the name box and searched: the whole user
+// action (paste, search, redraw), then its parts: the paste into the box, the window's search
+// answering it, one redraw of the box, and the plain search with that query.
+void WindowSearchPastedMiB(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    const QString pasted = QString(1 << 20, u'가');
+    for (auto _ : state) {
+        window.e_Name->clear();
+        window.e_Name->insert(pasted);
+        window.b_SearchClick(nullptr);
+        QCoreApplication::processEvents();
+    }
+    state.counters["query_chars"] = double(window.e_Name->text().size());
+}
+BENCHMARK(WindowSearchPastedMiB)->Unit(benchmark::kMillisecond);
+
+void WindowPasteOnlyMiB(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    const QString pasted = QString(1 << 20, u'가');
+    for (auto _ : state) {
+        window.e_Name->clear();
+        window.e_Name->insert(pasted);
+    }
+}
+BENCHMARK(WindowPasteOnlyMiB)->Unit(benchmark::kMillisecond);
+
+void WindowSearchOnlyMiB(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    window.e_Name->insert(QString(1 << 20, u'가'));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.b_SearchClick(nullptr);
+}
+BENCHMARK(WindowSearchOnlyMiB)->Unit(benchmark::kMillisecond);
+
+void WindowRepaintMiB(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    window.e_Name->insert(QString(1 << 20, u'가'));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.e_Name->repaint();
+}
+BENCHMARK(WindowRepaintMiB)->Unit(benchmark::kMillisecond);
+
+void SearchMiBQuery(benchmark::State &state)
+{
+    const QString query = QString(1 << 20, u'가');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, query, -1));
+}
+BENCHMARK(SearchMiBQuery)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -12,9 +12,13 @@
 #include <QMap>
 #include <QString>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +31,18 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
   export 표 [--format json|tsv]
         표의 모든 행을 표 순서대로, 모든 칸을 저장된 그대로 출력합니다.
         표: koma, series, ability, acquire, hidden, talk-size, talk-line
-  export faces
-        얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
         json(기본): 행마다 칸 문자열의 배열, 그 배열들의 배열 (UTF-8)
         tsv: 한 줄에 한 행, 칸은 탭으로 구분; 탭, CR, LF, 역슬래시는 \t \r \n \\ 로 씀
-  search --name 글자 | --series 번호 | --ability 번호
-        본 창의 검색과 같은 결과를 코마 번호 순서로 "코마번호<탭>이름" 한 줄씩 출력합니다.
+  export faces
+        얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
+  search --name 글자 | --series 번호 | --ability 번호 [--format text|tsv|json]
+        본 창의 검색과 같은 결과를 코마 번호 순서로 출력합니다.
         --name은 앞뒤 공백을 떼고 이름 속 글자를 대소문자 구별하여 찾습니다(빈 글자는 전부).
         --series는 출연작 번호 0~40, --ability는 능력 번호 0~41.
+        text(기본): 한 줄에 "코마번호<탭>이름"
+        tsv: 한 줄에 코마번호, 이름, 출연작(한국어), 능력(한국어); 이스케이프는 export와 같음
+        json: 찾은 코마마다 객체 하나, 그 객체들의 배열; 키는 no(코마 번호, 수), name(이름),
+              series(출연작 한국어 제목), ability(능력 한국어 이름); 없는 값은 빈 글자
   show 코마번호 [--format text|json]
         코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
         text(기본): 한 줄에 한 항목; json: 화면 컨트롤 이름을 키로 한 객체
@@ -50,6 +58,8 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
         버전을 출력합니다.
 
 잘못된 명령이나 옵션, 범위 밖의 번호는 표준 오류에 한 줄로 알리고 상태 2로 끝납니다.
+번호는 부호 없는 십진수로 줍니다. 명령 뒤에 남는 낱말도 잘못입니다.
+출력을 다 쓰지 못하면(디스크가 가득 참, 닫힌 출력) 표준 오류에 한 줄로 알리고 상태 1로 끝납니다.
 바이너리(export faces, face)는 터미널에 쓰지 않습니다: 파일이나 파이프로 돌리십시오.
 얼굴 그림 묶음이 없거나 손상되었으면 그 내용을 알리고 상태 1로 끝납니다.
 )help"_s;
@@ -64,19 +74,52 @@ struct UsageError
     throw UsageError{message};
 }
 
-// A whole decimal number from min to max, digits only; anything else is a usage error that
-// names what was expected.
+// An argument quoted back in a message: cut to a readable length, and kept to one line, so that
+// a mistyped or pasted argument can never flood the terminal or break the one-line message.
+QString echo(QStringView text)
+{
+    constexpr qsizetype MaxShown = 40;
+    QString shown;
+    qsizetype i = 0;
+    for (; i < text.size() && shown.size() < MaxShown; ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += u"\\x%1"_s.arg(int(c.unicode()), 2, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    if (i < text.size()) {
+        // Never split a character that needs two code units.
+        if (text[i - 1].isHighSurrogate())
+            shown.chop(1);
+        shown += u'…';
+    }
+    return shown;
+}
+
+// A whole decimal number from min to max, unsigned digits only. A number that is negative,
+// signed or too large is told apart from text that is no number at all; both messages give the
+// range, so the user knows what to type instead.
 int parseNumber(const QString &text, int min, int max, const QString &what)
 {
-    bool digitsOnly = !text.isEmpty() && text.size() <= 9;
-    for (QChar c : text)
-        digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
-    if (!digitsOnly)
-        fail(u"%1 '%2'은(는) 숫자가 아닙니다"_s.arg(what, text));
-    const int value = text.toInt();
-    if (value < min || value > max)
-        fail(u"%1 %2은(는) %3~%4 범위 밖입니다"_s.arg(what).arg(value).arg(min).arg(max));
-    return value;
+    const QString range = u"%1~%2"_s.arg(min).arg(max);
+    const bool sign = text.startsWith(u'-') || text.startsWith(u'+');
+    const QStringView digits = QStringView(text).sliced(sign ? 1 : 0);
+    bool number = !digits.isEmpty();
+    qint64 value = 0;
+    for (QChar c : digits) {
+        number = number && c >= u'0' && c <= u'9';
+        if (!number)
+            break;
+        value = qMin<qint64>(value * 10 + (c.unicode() - u'0'), qint64(max) + 1);
+    }
+    if (!number)
+        fail(u"%1 '%2'은(는) 숫자가 아닙니다 (%3)"_s.arg(what, echo(text), range));
+    if (text.startsWith(u'-') || value < min || value > max)
+        fail(u"%1 %2은(는) 범위 밖입니다 (%3)"_s.arg(what, echo(text), range));
+    if (sign)
+        fail(u"%1 %2: 부호 없이 %3 사이의 수로 줍니다"_s.arg(what, echo(text), range));
+    return int(value);
 }
 
 // Reads "--name value" pairs after the command word. Every option must be known and given a
@@ -87,7 +130,7 @@ QMap<QString, QString> parseOptions(const QStringList &args, const QStringList &
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString &option = args.at(i);
         if (!known.contains(option))
-            fail(u"알 수 없는 인자: '%1'"_s.arg(option));
+            fail(u"알 수 없는 인자: '%1'"_s.arg(echo(option)));
         if (options.contains(option))
             fail(u"%1 옵션이 두 번 주어졌습니다"_s.arg(option));
         if (i + 1 >= args.size())
@@ -101,7 +144,7 @@ QString formatOption(const QMap<QString, QString> &options, const QStringList &f
 {
     const QString format = options.value(u"--format"_s, formats.first());
     if (!formats.contains(format))
-        fail(u"알 수 없는 형식: '%1' (%2 중 하나)"_s.arg(format, formats.join(u", "_s)));
+        fail(u"알 수 없는 형식: '%1' (%2 중 하나)"_s.arg(echo(format), formats.join(u", "_s)));
     return format;
 }
 
@@ -198,7 +241,7 @@ void requireRedirected(bool stdoutIsTerminal)
 QByteArray exportFaces(const QStringList &args, bool stdoutIsTerminal)
 {
     if (args.size() > 2)
-        fail(u"알 수 없는 인자: '%1'"_s.arg(args.at(2)));
+        fail(u"알 수 없는 인자: '%1'"_s.arg(echo(args.at(2))));
     requireRedirected(stdoutIsTerminal);
     return BuiltInFaceStream();
 }
@@ -208,7 +251,7 @@ QByteArray face(const QStringList &args, bool stdoutIsTerminal)
     if (args.size() < 2)
         fail(u"face에 코마 번호가 없습니다"_s);
     if (args.size() > 2)
-        fail(u"알 수 없는 인자: '%1'"_s.arg(args.at(2)));
+        fail(u"알 수 없는 인자: '%1'"_s.arg(echo(args.at(2))));
     const int k = parseNumber(args.at(1), 0, KomaCount - 1, u"코마 번호"_s);
     requireRedirected(stdoutIsTerminal);
     return FacePng(k);
@@ -220,7 +263,7 @@ QString exportTable(const QStringList &args)
         fail(u"export에 표 이름이 없습니다 (%1)"_s.arg(TableNames));
     const std::optional<TableView> table = tableNamed(args.at(1));
     if (!table)
-        fail(u"알 수 없는 표: '%1' (%2 중 하나)"_s.arg(args.at(1), TableNames));
+        fail(u"알 수 없는 표: '%1' (%2 중 하나)"_s.arg(echo(args.at(1)), TableNames));
     const QString format =
         formatOption(parseOptions(args.mid(1), {u"--format"_s}), {u"json"_s, u"tsv"_s});
 
@@ -247,8 +290,10 @@ QString exportTable(const QStringList &args)
 
 QString search(const QStringList &args)
 {
-    const QMap<QString, QString> options =
-        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s});
+    QMap<QString, QString> options =
+        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s});
+    const QString format = formatOption(options, {u"text"_s, u"tsv"_s, u"json"_s});
+    options.remove(u"--format"_s);
     if (options.size() != 1)
         fail(u"search에는 --name, --series, --ability 중 하나만 줍니다"_s);
 
@@ -265,8 +310,31 @@ QString search(const QStringList &args)
             parseNumber(options.value(u"--ability"_s), 0, AbilityCount - 1, u"능력 번호"_s));
 
     QString out;
-    for (int k : hits)
-        out += QString::number(k) + u'\t' + KomaTable[k][Name] + u'\n';
+    if (format == u"text") {
+        for (int k : hits)
+            out += QString::number(k) + u'\t' + KomaTable[k][Name] + u'\n';
+        return out;
+    }
+    // Series and ability as the detail panel shows them, so a script sees what the window does;
+    // a koma without one gets the empty text.
+    if (format == u"tsv") {
+        for (int k : hits) {
+            const KomaDetail d = DescribeKoma(k);
+            out += QString::number(k) + u'\t' + tsvCell(KomaTable[k][Name]) + u'\t' +
+                   tsvCell(d.l_Appearance) + u'\t' + tsvCell(d.l_Ability) + u'\n';
+        }
+        return out;
+    }
+    out += u"[\n"_s;
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const int k = hits.at(i);
+        const KomaDetail d = DescribeKoma(k);
+        out += u"  {\"no\": "_s + QString::number(k) + u", \"name\": "_s +
+               jsonString(KomaTable[k][Name]) + u", \"series\": "_s + jsonString(d.l_Appearance) +
+               u", \"ability\": "_s + jsonString(d.l_Ability) +
+               (i + 1 < hits.size() ? u"},\n"_s : u"}\n"_s);
+    }
+    out += u"]\n"_s;
     return out;
 }
 
@@ -350,7 +418,7 @@ QString talk(const QStringList &args)
     const QString size = options.value(u"--size"_s, sizes.value(0));
     if (!sizes.contains(size))
         fail(u"코마 %1의 대화 크기는 %2입니다 ('%3'은(는) 없음)"_s.arg(k).arg(sizes.join(u','),
-                                                                              size));
+                                                                              echo(size)));
 
     struct Slot
     {
@@ -387,6 +455,52 @@ QString talk(const QStringList &args)
     return out;
 }
 
+// Options that are a whole command by themselves: they print one text, and any word after
+// them is a mistake rather than something to ignore.
+struct CompleteCommand
+{
+    QStringView name, shortName;
+    QString (*output)();
+};
+const CompleteCommand CompleteCommands[] = {
+    {u"--help", u"-h", [] { return HelpText; }},
+    {u"--version", u"-V", []() -> QString { return u"zrs-koma Ver. "_s + ZrsVersionText + u'\n'; }},
+};
+
+// Says in Korean why standard output could not be written.
+QString writeError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return u"저장 공간이 가득 찼습니다"_s;
+    case EDQUOT:
+        return u"디스크 할당량을 넘었습니다"_s;
+    case EFBIG:
+        return u"파일이 허용된 크기를 넘었습니다"_s;
+    case EBADF:
+        return u"표준 출력이 닫혀 있거나 쓸 수 없습니다"_s;
+    case EIO:
+        return u"입출력 오류가 났습니다"_s;
+    default:
+        return u"오류 %1 (%2)"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+// All of `data`, or the error that stopped it (0 when everything was written).
+int writeAll(int fd, QByteArrayView data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return 0;
+}
+
 } // namespace
 
 CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
@@ -394,12 +508,12 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
     CliResult result;
     const QString command = args.value(0);
     try {
-        if (command == u"--help" || command == u"-h") {
-            result.out = HelpText.toUtf8();
-            return result;
-        }
-        if (command == u"--version") {
-            result.out = (u"zrs-koma Ver. "_s + ZrsVersionText + u'\n').toUtf8();
+        for (const CompleteCommand &complete : CompleteCommands) {
+            if (command != complete.name && command != complete.shortName)
+                continue;
+            if (args.size() > 1)
+                fail(u"%1 뒤에는 아무것도 주지 않습니다 ('%2')"_s.arg(command, echo(args.at(1))));
+            result.out = complete.output().toUtf8();
             return result;
         }
         // As the viewer does at start-up: a damaged face set is reported before anything else.
@@ -420,7 +534,7 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
         else if (command.isEmpty())
             fail(u"명령이 없습니다"_s);
         else
-            fail(u"알 수 없는 명령: '%1'"_s.arg(command));
+            fail(u"알 수 없는 명령: '%1'"_s.arg(echo(command)));
     } catch (const UsageError &e) {
         result = {2,
                   {},
@@ -430,4 +544,27 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
         result = {1, {}, (u"zrs-koma: "_s + e.message() + u'\n').toUtf8()};
     }
     return result;
+}
+
+int DeliverCli(const CliResult &result, int outFd, int errFd)
+{
+    int error = writeAll(outFd, result.out);
+    // Closing is the last point where a file system may still refuse what it accepted into
+    // its cache; a descriptor that shares its file with another (2>&1) closes without a word.
+    if (::close(outFd) != 0 && error == 0 && !result.out.isEmpty() && errno != EINTR)
+        error = errno;
+
+    int status = result.status;
+    QByteArray err = result.err;
+    if (error == EPIPE) {
+        // The reader has gone (`| head`): it wanted no more, so there is nothing to tell it.
+        status = 1;
+    } else if (error != 0) {
+        status = 1;
+        err += (u"zrs-koma: 출력을 표준 출력에 다 쓰지 못했습니다: "_s + writeError(error) + u'\n')
+                   .toUtf8();
+    }
+    // Nothing is left to report a failure of standard error on; the status still tells it.
+    writeAll(errFd, err);
+    return status;
 }

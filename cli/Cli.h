@@ -14,3 +14,10 @@ struct CliResult
 };
 
 CliResult RunCli(const QStringList &args, bool stdoutIsTerminal);
+
+// Writes a finished run to `outFd` (then closes it) and `errFd`, and gives the process's exit
+// status. Output that was not written is never reported as success: a failed write of standard
+// output (a full disk, a closed descriptor) adds one line to standard error saying so, and the
+// status becomes 1; a reader that went away (a closed pipe) ends the run with status 1 and no
+// message, as other Unix tools do.
+int DeliverCli(const CliResult &result, int outFd, int errFd);

@@ -2,14 +2,37 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// A standard descriptor the caller closed would go to the next file anything in the process
+// opens, and output meant for the user could land in it. Its place is held with /dev/null, and
+// the caller learns -1: writing there fails, as it must.
+int standardDescriptor(int fd)
+{
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        return fd;
+    const int placeholder = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (placeholder >= 0 && placeholder != fd) {
+        ::dup2(placeholder, fd);
+        ::close(placeholder);
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    standardDescriptor(STDIN_FILENO);
+    const int out = standardDescriptor(STDOUT_FILENO);
+    const int err = standardDescriptor(STDERR_FILENO);
+
     QCoreApplication app(argc, argv);
-    const CliResult result = RunCli(app.arguments().mid(1), isatty(STDOUT_FILENO) == 1);
-    std::fwrite(result.out.constData(), 1, size_t(result.out.size()), stdout);
-    std::fwrite(result.err.constData(), 1, size_t(result.err.size()), stderr);
-    return std::fflush(stdout) == 0 ? result.status : 1;
+    const CliResult result = RunCli(app.arguments().mid(1), out >= 0 && ::isatty(out) == 1);
+    return DeliverCli(result, out, err);
 }

@@ -39,7 +39,7 @@ void ReportCurrentException()
     } catch (const std::exception &e) {
         ReportError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ReportError(QStringLiteral("Unknown error"));
+        ReportError(QStringLiteral("알 수 없는 오류가 났습니다"));
     }
 }
 

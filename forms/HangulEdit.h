@@ -4,7 +4,8 @@
 
 // A line edit for Korean text. It tells the input method that it prefers Korean, so platforms
 // that pick their input language per field (on-screen keyboards, some IME frameworks) switch
-// to Hangul when it receives the focus. Nothing asks for Latin letters.
+// to Hangul when it receives the focus. Nothing asks for Latin letters. It keeps whatever is
+// typed or pasted whole, however long.
 class THangulEdit : public QLineEdit
 {
     Q_OBJECT

@@ -8,6 +8,7 @@ zrs_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fonts-nanum fonts-comic-neue
   libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 zrs_install_missing() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, headless.
 #   scripts/test.sh             the normal build (build/default)
-#   scripts/test.sh --sanitize  the same suite under AddressSanitizer + UndefinedBehaviorSanitizer
+#   scripts/test.sh --sanitize  the same suite built with clang, under AddressSanitizer +
+#                               UndefinedBehaviorSanitizer (build/asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh

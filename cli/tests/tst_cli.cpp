@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "FaceImageList.h"
+#include "KomaLookup.h"
 #include "Tables.h"
 
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -76,13 +79,22 @@ private Q_SLOTS:
     void exportTables();
     void search_data();
     void search();
+    void searchFormats_data();
+    void searchFormats();
+    void helpTellsSearchFormats();
     void showText();
     void showJson();
     void faces();
     void talk();
     void badArguments_data();
     void badArguments();
+    void numberMessagesGiveTheRange_data();
+    void numberMessagesGiveTheRange();
+    void longArgumentIsCutInMessages();
     void processWritesStreamsAndStatus();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void closedPipeEndsQuietly();
 };
 
 void TestCli::exportTables()
@@ -133,6 +145,71 @@ void TestCli::search()
     const CliResult result = run(QStringList{u"search"_s} + args);
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out), expected);
+}
+
+void TestCli::searchFormats_data()
+{
+    QTest::addColumn<QStringList>("query");
+    QTest::newRow("every koma") << QStringList{u"--name"_s, QString()};
+    QTest::newRow("same name three times") << QStringList{u"--name"_s, u"쿄코"_s};
+    QTest::newRow("an ability") << QStringList{u"--ability"_s, u"0"_s};
+    QTest::newRow("no hit") << QStringList{u"--name"_s, u"zzz"_s};
+}
+
+// Both script formats carry number, name, series and ability of every hit of the text form, in
+// its order, as the detail panel words them.
+void TestCli::searchFormats()
+{
+    QFETCH(QStringList, query);
+    const QList<int> hits = [&] {
+        QList<int> numbers;
+        const QString text = QString::fromUtf8(run(QStringList{u"search"_s} + query).out);
+        for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
+            numbers.append(line.section(u'\t', 0, 0).toInt());
+        return numbers;
+    }();
+
+    const CliResult tsv =
+        run(QStringList{u"search"_s} + query + QStringList{u"--format"_s, u"tsv"_s});
+    QCOMPARE(tsv.status, 0);
+    const QStringList lines = QString::fromUtf8(tsv.out).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), hits.size());
+    QVERIFY(tsv.out.isEmpty() || tsv.out.endsWith('\n'));
+
+    const CliResult json =
+        run(QStringList{u"search"_s} + query + QStringList{u"--format"_s, u"json"_s});
+    QCOMPARE(json.status, 0);
+    QJsonParseError error;
+    const QJsonArray objects = QJsonDocument::fromJson(json.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(objects.size(), hits.size());
+
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const int k = hits.at(i);
+        const KomaDetail detail = DescribeKoma(k);
+        const QStringList expected{QString::number(k), KomaTable[k][Name].toString(),
+                                   detail.l_Appearance, detail.l_Ability};
+        QStringList cells = lines.at(i).split(u'\t');
+        for (QString &cell : cells)
+            cell = unescapeTsv(cell);
+        QCOMPARE(cells, expected);
+
+        const QJsonObject o = objects.at(i).toObject();
+        QCOMPARE(o.keys(), (QStringList{u"ability"_s, u"name"_s, u"no"_s, u"series"_s}));
+        QVERIFY(o.value(u"no"_s).isDouble());
+        QCOMPARE(
+            QStringList({QString::number(o.value(u"no"_s).toInt()), o.value(u"name"_s).toString(),
+                         o.value(u"series"_s).toString(), o.value(u"ability"_s).toString()}),
+            expected);
+    }
+}
+
+void TestCli::helpTellsSearchFormats()
+{
+    const QString help = QString::fromUtf8(run({u"--help"_s}).out);
+    QVERIFY(help.contains(u"--ability 번호 [--format text|tsv|json]\n"_s));
+    for (const QString &key : {u"no("_s, u"name("_s, u"series("_s, u"ability("_s})
+        QVERIFY2(help.contains(key), qPrintable(key));
 }
 
 void TestCli::showText()
@@ -251,6 +328,17 @@ void TestCli::badArguments_data()
     QTest::newRow("talk size for ALL") << QStringList{u"talk"_s, u"219"_s, u"--size"_s, u"4"_s};
     QTest::newRow("talk lower-case all") << QStringList{u"talk"_s, u"219"_s, u"--size"_s, u"all"_s};
     QTest::newRow("show bad format") << QStringList{u"show"_s, u"1"_s, u"--format"_s, u"tsv"_s};
+    QTest::newRow("koma with plus sign") << QStringList{u"show"_s, u"+5"_s};
+    QTest::newRow("show extra word") << QStringList{u"show"_s, u"5"_s, u"6"_s};
+    QTest::newRow("help extra word") << QStringList{u"--help"_s, u"extra"_s};
+    QTest::newRow("short help extra word") << QStringList{u"-h"_s, u"show"_s};
+    QTest::newRow("version extra word") << QStringList{u"--version"_s, u"1.0"_s};
+    QTest::newRow("search format only") << QStringList{u"search"_s, u"--format"_s, u"tsv"_s};
+    QTest::newRow("search bad format")
+        << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"--format"_s, u"csv"_s};
+    QTest::newRow("export extra word") << QStringList{u"export"_s, u"koma"_s, u"json"_s};
+    QTest::newRow("talk extra word") << QStringList{u"talk"_s, u"170"_s, u"8"_s};
+    QTest::newRow("search extra word") << QStringList{u"search"_s, u"--name"_s, u"a"_s, u"b"_s};
 }
 
 void TestCli::badArguments()
@@ -260,6 +348,60 @@ void TestCli::badArguments()
     QCOMPARE(result.status, 2);
     QVERIFY(result.out.isEmpty());
     QVERIFY(result.err.startsWith("zrs-koma: "));
+}
+
+void TestCli::numberMessagesGiveTheRange_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString koma = u"zrs-koma: 코마 번호 "_s;
+    QTest::newRow("negative") << QStringList{u"show"_s, u"-1"_s}
+                              << koma + u"-1은(는) 범위 밖입니다 (0~304)"_s;
+    QTest::newRow("plus sign") << QStringList{u"show"_s, u"+5"_s}
+                               << koma + u"+5: 부호 없이 0~304 사이의 수로 줍니다"_s;
+    QTest::newRow("too long for any integer")
+        << QStringList{u"show"_s, u"99999999999"_s}
+        << koma + u"99999999999은(는) 범위 밖입니다 (0~304)"_s;
+    QTest::newRow("one past the end")
+        << QStringList{u"face"_s, u"305"_s} << koma + u"305은(는) 범위 밖입니다 (0~304)"_s;
+    QTest::newRow("series") << QStringList{u"search"_s, u"--series"_s, u"-3"_s}
+                            << u"zrs-koma: 출연작 번호 -3은(는) 범위 밖입니다 (0~40)"_s;
+    QTest::newRow("ability") << QStringList{u"search"_s, u"--ability"_s, u"4294967338"_s}
+                             << u"zrs-koma: 능력 번호 4294967338은(는) 범위 밖입니다 (0~41)"_s;
+    QTest::newRow("not a number") << QStringList{u"talk"_s, u"0x10"_s}
+                                  << koma + u"'0x10'은(는) 숫자가 아닙니다 (0~304)"_s;
+    QTest::newRow("sign alone") << QStringList{u"show"_s, u"-"_s}
+                                << koma + u"'-'은(는) 숫자가 아닙니다 (0~304)"_s;
+    QTest::newRow("help extra word")
+        << QStringList{u"--help"_s, u"extra"_s}
+        << u"zrs-koma: --help 뒤에는 아무것도 주지 않습니다 ('extra')"_s;
+}
+
+void TestCli::numberMessagesGiveTheRange()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const CliResult result = run(args);
+    QCOMPARE(result.status, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(QString::fromUtf8(result.err).section(u'\n', 0, 0), message);
+}
+
+void TestCli::longArgumentIsCutInMessages()
+{
+    // A pasted block of text, a line break in it, and a character of two code units at the cut.
+    const QString pasted = u"가"_s.repeated(39) + u"😀"_s + u"x\n"_s.repeated(65000);
+    for (const QStringList &args : {QStringList{u"show"_s, pasted}, QStringList{pasted},
+                                    QStringList{u"export"_s, u"koma"_s, u"--format"_s, pasted},
+                                    QStringList{u"talk"_s, u"170"_s, u"--size"_s, pasted}}) {
+        const CliResult result = run(args);
+        QCOMPARE(result.status, 2);
+        const QString message = QString::fromUtf8(result.err).section(u'\n', 0, 0);
+        QVERIFY2(message.size() < 120, qPrintable(message));
+        QVERIFY2(message.contains(u"가"_s.repeated(39) + u"…"_s), qPrintable(message));
+        QVERIFY(!message.contains(QChar::ReplacementCharacter));
+        QCOMPARE(result.err.count('\n'), 2); // the message and the pointer to --help
+    }
 }
 
 void TestCli::processWritesStreamsAndStatus()
@@ -275,6 +417,61 @@ void TestCli::processWritesStreamsAndStatus()
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardOutput().isEmpty());
     QVERIFY(process.readAllStandardError().startsWith("zrs-koma: "));
+}
+
+void TestCli::failedWriteIsReported_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closed"); // a closed descriptor rather than a full disk
+    const QList<QStringList> commands{
+        {u"export"_s, u"koma"_s},
+        {u"show"_s, u"5"_s},
+        {u"face"_s, u"0"_s},
+        {u"--help"_s},
+        {u"search"_s, u"--name"_s, u"쿄코"_s, u"--format"_s, u"json"_s}};
+    for (const QStringList &args : commands) {
+        QTest::addRow("%s to /dev/full", qPrintable(args.join(u' '))) << args << false;
+        QTest::addRow("%s to a closed stdout", qPrintable(args.join(u' '))) << args << true;
+    }
+}
+
+// Through a real process: the output goes nowhere, so the run must not end in success, and the
+// one line on standard error says what failed.
+void TestCli::failedWriteIsReported()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closed);
+    QProcess process;
+    if (closed)
+        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    else
+        process.setStandardOutputFile(u"/dev/full"_s);
+    process.start(QStringLiteral(ZRS_KOMA_PATH), args);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err, u"zrs-koma: 출력을 표준 출력에 다 쓰지 못했습니다: "_s +
+                      (closed ? u"표준 출력이 닫혀 있거나 쓸 수 없습니다\n"_s
+                              : u"저장 공간이 가득 찼습니다\n"_s));
+}
+
+void TestCli::closedPipeEndsQuietly()
+{
+    // The reader takes two bytes and leaves; the rest of the 2.6 MB cannot be written. The run
+    // ends without a word, and without claiming success (141 is the shell's code for a process
+    // ended by SIGPIPE, 1 what it gives when that signal is ignored).
+    for (const QString &sigpipe : {u"default"_s, u"ignored"_s}) {
+        QProcess shell;
+        shell.start(u"/bin/bash"_s,
+                    {u"-c"_s,
+                     (sigpipe == u"ignored" ? u"trap '' PIPE; "_s : QString()) +
+                         u"\"$0\" export faces | head -c 2 >/dev/null; echo ${PIPESTATUS[0]}"_s,
+                     QStringLiteral(ZRS_KOMA_PATH)});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.readAllStandardOutput(), sigpipe == u"ignored" ? "1\n" : "141\n");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

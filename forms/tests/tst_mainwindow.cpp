@@ -6,6 +6,7 @@
 #include "UZRSComaInfo.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void searchAgainSelectsFirstHit();
     void composingSyllableIsPartOfQuery_data();
     void composingSyllableIsPartOfQuery();
+    void pastedLongTextIsSearchedWhole();
     void modeSwitchRightAfterStart_data();
     void modeSwitchRightAfterStart();
     void leavingNameModeEmptiesQuery();
@@ -342,6 +344,19 @@ void TestMainWindow::composingSyllableIsPartOfQuery()
     // Once finished, the syllable is not committed a second time.
     QTest::mouseClick(w().b_Search, Qt::LeftButton);
     QCOMPARE(w().e_Name->text(), u"쿄코"_s);
+}
+
+void TestMainWindow::pastedLongTextIsSearchedWhole()
+{
+    // The name lies past the 32,767th character: a box that cut the paste there would search
+    // for blanks only and list all 305.
+    const QString pasted = QString(40000, u' ') + u"쿄코"_s;
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::mouseClick(w().e_Name, Qt::LeftButton);
+    QTest::keyClick(w().e_Name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w().e_Name->text().size(), pasted.size());
+    pressEnter(w().e_Name);
+    QCOMPARE(listedKoma(), (QList<int>{35, 97, 217}));
 }
 
 void TestMainWindow::modeSwitchRightAfterStart_data()
@@ -701,7 +716,7 @@ void TestMainWindow::memoBackgroundIsItsPanels()
 
 void TestMainWindow::tabOrderFollowsCheckedMode()
 {
-    auto chain = [this](int steps) {
+    auto chain = [](int steps) {
         QStringList names;
         for (int i = 0; i < steps; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
