@@ -160,3 +160,19 @@ KomaDetail DescribeKoma(int komaNo)
     }
     return detail;
 }
+
+QStringView KomaSeriesTitle(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return {};
+    const int s = rowIndex(KomaTable[komaNo][SeriesNo], SeriesCount);
+    return s >= 0 ? SeriesTable[s][KoreanTitle] : QStringView();
+}
+
+QStringView KomaAbilityName(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return {};
+    const int a = rowIndex(KomaTable[komaNo][AbilityNo], AbilityCount);
+    return a >= 0 ? AbilityTable[a][KoreanName] : QStringView();
+}

@@ -46,3 +46,8 @@ struct KomaDetail
 // The detail of koma `komaNo`, 0 to 304. Each group (series, hidden planet, ability,
 // acquisition) is filled from its own index and left blank by itself when that index is empty.
 KomaDetail DescribeKoma(int komaNo);
+
+// The Korean title of koma `komaNo`'s series and the Korean name of its ability, each empty
+// where the koma has none: the two facts that tell same-named koma apart at a glance.
+QStringView KomaSeriesTitle(int komaNo);
+QStringView KomaAbilityName(int komaNo);

@@ -1,5 +1,6 @@
 #include "UZRSComaInfo.h"
 
+#include "Accessibility.h"
 #include "BaseLib.h"
 #include "Convert.h"
 #include "ErrorReporter.h"
@@ -95,7 +96,9 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     : QWidget(parent), ImgL_Face(TFaceImageList::builtIn()), XPManifest1(new QObject(this))
 {
     XPManifest1->setObjectName(u"XPManifest1"_s);
+    InstallAccessibleRoles();
     setupUi(this);
+    NameControls(*this);
 
     // Single fixed border with the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -277,6 +280,7 @@ void TFZRSComaInfo::ClearResults()
 void TFZRSComaInfo::ClearDetail()
 {
     Img_Face->clearPicture();
+    NameFace(Img_Face, QString());
     for (QLabel *label : {l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
                           l_Area1, l_Area2, l_Area3, l_Stage})
         SetLabel(label, QString());
@@ -349,13 +353,15 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
                                                           : -1;
     QStringList names;
     QStringList numbers;
-    for (const int komaNo : SearchKoma(mode, e_Name->text(), itemIndex)) {
+    const QList<int> hits = SearchKoma(mode, e_Name->text(), itemIndex);
+    for (const int komaNo : hits) {
         names.append(KomaTable[komaNo][KomaColumn::Name].toString());
         numbers.append(QString::number(komaNo));
     }
     // One batch per list, so each redraws once per search.
     lb_List->addItems(names);
     lb_IdxList->addItems(numbers);
+    DescribeEntries(lb_List, hits);
     if (lb_List->count() == 0)
         return;
     {
@@ -383,7 +389,7 @@ void TFZRSComaInfo::b_AboutClick(QObject *)
 
 void TFZRSComaInfo::b_TalkComaClick(QObject *)
 {
-    OpenTalkComa(*this);
+    OpenTalkComa(this, ImgL_Face, SelectedKomaNo());
 }
 
 void TFZRSComaInfo::lb_ListSelectionChanged()
@@ -415,6 +421,7 @@ void TFZRSComaInfo::ShowKoma(int komaNo)
     // ClearDetail emptied the picture, so the face lands on white.
     ImgL_Face.CopyFace(komaNo, Img_Face->picture());
     Img_Face->update();
+    NameFace(Img_Face, detail.l_Name);
 
     SetLabel(l_Name, detail.l_Name);
     b_TalkComa->setVisible(detail.b_TalkComa);

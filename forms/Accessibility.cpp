@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+#include "Accessibility.h"
+
+#include "ImageControl.h"
+#include "KomaLookup.h"
+#include "ui_UCopyright.h"
+#include "ui_UTalkComa.h"
+#include "ui_UZRSComaInfo.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Dynamic properties by which the forms mark what the interfaces below treat specially.
+constexpr char NotPresentedProperty[] = "zrsNotPresented";
+constexpr char ValueLabelProperty[] = "zrsValueLabel";
+
+// A frame that holds no control is drawn decoration (a bevel, a rule): there is nothing in it
+// for a reader.
+bool IsDecoration(const QWidget *widget)
+{
+    if (qstrcmp(widget->metaObject()->className(), "QFrame") != 0)
+        return false;
+    for (const QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            return false;
+    }
+    return true;
+}
+
+bool IsPresented(const QWidget *widget)
+{
+    return !widget->isWindow() && !widget->property(NotPresentedProperty).toBool() &&
+           !IsDecoration(widget);
+}
+
+// A window, dialog or panel whose children are its child controls less the decoration and
+// whatever is marked as not presented. Qt's default would list every child widget and give a
+// plain frame the role of a top-level frame, which makes a reader take a panel for the window.
+class TContainerAccessible : public QAccessibleWidget
+{
+public:
+    TContainerAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+    {
+    }
+
+    int childCount() const override { return int(presentedChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = presentedChildren();
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children.at(index))
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(presentedChildren().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> presentedChildren() const
+    {
+        QList<QWidget *> children;
+        for (QObject *child : widget()->children()) {
+            if (child->isWidgetType() && IsPresented(static_cast<QWidget *>(child)))
+                children.append(static_cast<QWidget *>(child));
+        }
+        return children;
+    }
+};
+
+// An image control is an image, named after what it shows.
+class TImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit TImageAccessible(TImageControl *image) : QAccessibleWidget(image, QAccessible::Graphic)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override
+    {
+        return static_cast<const TImageControl *>(widget())->picture().size();
+    }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+// A label that shows a value beside its caption. It reads its text as one line (a value shown
+// on two lines is one value) and says its field as its description; its caption, whose buddy
+// it is, labels it.
+class TValueLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TValueLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return OneLine(static_cast<const QLabel *>(widget())->text());
+        return QAccessibleWidget::text(type);
+    }
+
+private:
+    static QString OneLine(QString text)
+    {
+        text.replace(u'\n', u' ');
+        text.replace(u'\r', u' ');
+        return text;
+    }
+};
+
+QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == u"TFZRSComaInfo")
+        return new TContainerAccessible(widget, QAccessible::Window);
+    if (className == u"TFTalkComa" || className == u"TFCopyright")
+        return new TContainerAccessible(widget, QAccessible::Dialog);
+    if (className == u"QFrame")
+        return new TContainerAccessible(widget, QAccessible::Pane);
+    if (className == u"TImageControl")
+        return new TImageAccessible(static_cast<TImageControl *>(widget));
+    if (className == u"QLabel" && widget->property(ValueLabelProperty).toBool())
+        return new TValueLabelAccessible(static_cast<QLabel *>(widget));
+    return nullptr;
+}
+
+// Ties a value label to its caption: the caption labels it, and the field's name (the caption
+// without its colon) is its description.
+void TieValue(QLabel *caption, QLabel *value)
+{
+    caption->setBuddy(value);
+    QString field = caption->text();
+    field.remove(u':');
+    value->setAccessibleDescription(field.trimmed());
+    value->setProperty(ValueLabelProperty, true);
+}
+
+void NameButtons(std::initializer_list<std::pair<QWidget *, QString>> names)
+{
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(name);
+}
+
+} // namespace
+
+void InstallAccessibleRoles()
+{
+    // Qt asks the factories installed last first, and the widgets' own factory is installed
+    // with the application object, so this one must come after it.
+    QAccessible::installFactory(RoleFactory);
+}
+
+void SetNotPresented(QWidget *widget)
+{
+    widget->setProperty(NotPresentedProperty, true);
+}
+
+void NameControls(Ui::TFZRSComaInfo &w)
+{
+    NameButtons({
+        {w.e_Name, u"이름 검색어"_s},
+        {w.cb_Appearance, u"출연작 목록"_s},
+        {w.cb_Ability, u"능력 목록"_s},
+        // The captions are spaced out for the look; read without the blanks.
+        {w.b_Search, u"검색"_s},
+        {w.b_Clear, u"초기화"_s},
+        {w.b_Close, u"종료"_s},
+        {w.b_About, u"제작자"_s},
+        {w.b_TalkComa, u"대화"_s},
+        {w.lb_List, u"검색 결과"_s},
+        {w.mm_Ability, u"능력 설명"_s},
+        {w.p_Info, u"코마 정보"_s},
+    });
+    for (QWidget *mode : {w.rb_Name, w.rb_Appearance, w.rb_Ability})
+        mode->setAccessibleDescription(u"검색 방법"_s);
+    w.lb_List->setAccessibleDescription(u"찾은 코마의 이름"_s);
+    TieValue(w.Label1, w.l_Name);
+    TieValue(w.Label2, w.l_Appearance);
+    // The Japanese title stands under the Korean one, as part of the same field.
+    w.l_AppearanceJ->setAccessibleDescription(u"출연작 원제"_s);
+    w.l_AppearanceJ->setProperty(ValueLabelProperty, true);
+    TieValue(w.Label3, w.l_Ability);
+    w.l_AbilityJ->setAccessibleDescription(u"능력 원어 이름"_s);
+    w.l_AbilityJ->setProperty(ValueLabelProperty, true);
+    TieValue(w.Label4, w.l_Area1);
+    TieValue(w.Label5, w.l_Area2);
+    TieValue(w.Label12, w.l_Area3);
+    TieValue(w.Label9, w.l_Stage);
+    // The hidden planet has no caption of its own: its text begins with the field's name.
+    w.l_HiddenArea->setAccessibleDescription(u"숨겨진행성"_s);
+    w.l_HiddenArea->setProperty(ValueLabelProperty, true);
+    SetNotPresented(w.lb_IdxList);
+}
+
+void NameControls(Ui::TFTalkComa &d)
+{
+    for (QRadioButton *size : {d.rb_BCALL, d.rb_BC4, d.rb_BC5, d.rb_BC6, d.rb_BC7, d.rb_BC8}) {
+        size->setAccessibleName(u"배틀코마 "_s + size->text());
+        size->setAccessibleDescription(u"배틀코마 크기"_s);
+    }
+    NameButtons({
+        {d.b_Close, u"종료"_s},
+        {d.p_Info, u"대화 상대"_s},
+    });
+    const std::array<std::array<QLabel *, 6>, 3> slots = {{
+        {d.Label1, d.l_Name1, d.Label2, d.l_Appearance1, d.Label3, d.l_Talk1},
+        {d.Label4, d.l_Name2, d.Label5, d.l_Appearance2, d.Label8, d.l_Talk2},
+        {d.Label10, d.l_Name3, d.Label11, d.l_Appearance3, d.Label14, d.l_Talk3},
+    }};
+    for (const auto &slot : slots) {
+        for (std::size_t i = 0; i < slot.size(); i += 2)
+            TieValue(slot[i], slot[i + 1]);
+    }
+}
+
+void NameControls(Ui::TFCopyright &b)
+{
+    b.i_Logo->setAccessibleName(u"프로그램 아이콘"_s);
+}
+
+void NameFace(TImageControl *face, const QString &komaName)
+{
+    face->setAccessibleName(komaName.isEmpty() ? QString() : komaName + u" 얼굴"_s);
+}
+
+QString KomaEntryDescription(int komaNo)
+{
+    const QStringView series = KomaSeriesTitle(komaNo);
+    const QStringView ability = KomaAbilityName(komaNo);
+    QString description;
+    if (!series.isEmpty())
+        description = u"출연작 "_s + series;
+    if (!ability.isEmpty()) {
+        if (!description.isEmpty())
+            description += u", "_s;
+        description += u"능력 "_s + ability;
+    }
+    return description;
+}
+
+void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers)
+{
+    // Set right after the entries were added, before anything is drawn: the view reads these
+    // when asked, so the model need not announce each change.
+    const QSignalBlocker block(list->model());
+    for (int row = 0; row < komaNumbers.size() && row < list->count(); ++row) {
+        QListWidgetItem *entry = list->item(row);
+        entry->setToolTip(KomaSeriesTitle(komaNumbers[row]).toString());
+        entry->setData(Qt::AccessibleDescriptionRole, KomaEntryDescription(komaNumbers[row]));
+    }
+}

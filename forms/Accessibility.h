@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QListWidget;
+class QWidget;
+class TImageControl;
+
+namespace Ui {
+class TFZRSComaInfo;
+class TFTalkComa;
+class TFCopyright;
+} // namespace Ui
+
+// What the windows tell a screen reader. Nothing here changes what is shown, the tab order or
+// any event: the names, roles and relations are read only through the accessibility layer.
+
+// Installs, once per process, the interfaces that give our windows and their parts the roles
+// they have on screen: each form is a window or a dialog named by its title; a framed panel
+// that holds controls is a panel; a frame that holds nothing (a bevel, a rule) and any control
+// marked with SetNotPresented are left out of their parent's children; an image control is an
+// image; a value label reads its text on one line and names its field as its description.
+void InstallAccessibleRoles();
+
+// Keeps `widget` from reaching a reader at all (the never-visible number list).
+void SetNotPresented(QWidget *widget);
+
+// Names every control of a window by its purpose and ties each value label to its caption.
+void NameControls(Ui::TFZRSComaInfo &window);
+void NameControls(Ui::TFTalkComa &dialog);
+void NameControls(Ui::TFCopyright &box);
+
+// The face picture of the koma named `komaName` ("세나 얼굴"); an empty name leaves the picture
+// nameless, as it is when it shows nothing.
+void NameFace(TImageControl *face, const QString &komaName);
+
+// What a result list entry tells beyond its name: the koma's series, then its ability, so that
+// koma of the same name are told apart without selecting each.
+QString KomaEntryDescription(int komaNo);
+
+// Gives entry i of `list` the series of koma `komaNumbers[i]` as its tooltip and
+// KomaEntryDescription as its accessible description.
+void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers);
