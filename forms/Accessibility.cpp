@@ -7,8 +7,10 @@
 #include "ui_UTalkComa.h"
 #include "ui_UZRSComaInfo.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -130,6 +132,67 @@ private:
     }
 };
 
+// A pick-only drop-down list, named for what it lists; its value is the item it shows, and its
+// one child is the list that opens. (On this platform Qt's own interface reads the shown item as
+// the name, so a reader would announce "아이실드21" for what is the series list.)
+class TDropDownAccessible : public QAccessibleWidget
+{
+public:
+    explicit TDropDownAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return comboBox()->currentText();
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return comboBox()->currentText();
+        return QAccessibleWidget::text(type);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(comboBox()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == comboBox()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = comboBox()->view()->isVisible();
+        state.hasPopup = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{QAccessibleActionInterface::showMenuAction(),
+                           QAccessibleActionInterface::pressAction()} +
+               QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == QAccessibleActionInterface::showMenuAction() ||
+            actionName == QAccessibleActionInterface::pressAction()) {
+            if (comboBox()->view()->isVisible())
+                comboBox()->hidePopup();
+            else
+                comboBox()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    QComboBox *comboBox() const { return static_cast<QComboBox *>(widget()); }
+};
+
 QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -143,20 +206,39 @@ QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
         return new TContainerAccessible(widget, QAccessible::Pane);
     if (className == u"TImageControl")
         return new TImageAccessible(static_cast<TImageControl *>(widget));
+    if (className == u"QComboBox" && !static_cast<QComboBox *>(widget)->isEditable())
+        return new TDropDownAccessible(static_cast<QComboBox *>(widget));
     if (className == u"QLabel" && widget->property(ValueLabelProperty).toBool())
         return new TValueLabelAccessible(static_cast<QLabel *>(widget));
     return nullptr;
+}
+
+// Drops the interface made for `widget` so far; the next question makes it anew, by the
+// factory below.
+void ForgetInterface(QWidget *widget)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// Must come before anything that announces a change of the label: the first announcement makes
+// and keeps the label's interface, whatever the factory would say later.
+void MarkValueLabel(QLabel *value)
+{
+    value->setProperty(ValueLabelProperty, true);
+    // The layout has set the label's text already, which made Qt's plain interface for it.
+    ForgetInterface(value);
 }
 
 // Ties a value label to its caption: the caption labels it, and the field's name (the caption
 // without its colon) is its description.
 void TieValue(QLabel *caption, QLabel *value)
 {
+    MarkValueLabel(value);
     caption->setBuddy(value);
     QString field = caption->text();
     field.remove(u':');
     value->setAccessibleDescription(field.trimmed());
-    value->setProperty(ValueLabelProperty, true);
 }
 
 void NameButtons(std::initializer_list<std::pair<QWidget *, QString>> names)
@@ -201,18 +283,18 @@ void NameControls(Ui::TFZRSComaInfo &w)
     TieValue(w.Label1, w.l_Name);
     TieValue(w.Label2, w.l_Appearance);
     // The Japanese title stands under the Korean one, as part of the same field.
+    MarkValueLabel(w.l_AppearanceJ);
     w.l_AppearanceJ->setAccessibleDescription(u"출연작 원제"_s);
-    w.l_AppearanceJ->setProperty(ValueLabelProperty, true);
     TieValue(w.Label3, w.l_Ability);
+    MarkValueLabel(w.l_AbilityJ);
     w.l_AbilityJ->setAccessibleDescription(u"능력 원어 이름"_s);
-    w.l_AbilityJ->setProperty(ValueLabelProperty, true);
     TieValue(w.Label4, w.l_Area1);
     TieValue(w.Label5, w.l_Area2);
     TieValue(w.Label12, w.l_Area3);
     TieValue(w.Label9, w.l_Stage);
     // The hidden planet has no caption of its own: its text begins with the field's name.
+    MarkValueLabel(w.l_HiddenArea);
     w.l_HiddenArea->setAccessibleDescription(u"숨겨진행성"_s);
-    w.l_HiddenArea->setProperty(ValueLabelProperty, true);
     SetNotPresented(w.lb_IdxList);
 }
 
