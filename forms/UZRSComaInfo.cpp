@@ -201,6 +201,23 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // An open drop-down list takes Enter as soon as the key is announced (the shortcut check
+    // that comes before the key press), closing itself and taking the item, so the handler sees
+    // Enter there, first, and not again in the key press that follows.
+    const bool openList = watched == cb_Appearance->view() || watched == cb_Ability->view();
+    if (openList && event->type() == QEvent::ShortcutOverride &&
+        IsEnterKey(static_cast<QKeyEvent *>(event))) {
+        m_enterSeenByOpenList = watched;
+        QChar key(13);
+        RunGuarded(
+            [&] { uf_KeyPress(watched == cb_Ability->view() ? cb_Ability : cb_Appearance, key); });
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress && m_enterSeenByOpenList == watched &&
+        IsEnterKey(static_cast<QKeyEvent *>(event))) {
+        m_enterSeenByOpenList = nullptr;
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == e_Name && event->type() == QEvent::InputMethod) {
         m_namePreedit = static_cast<QInputMethodEvent *>(event)->preeditString();
     } else if (event->type() == QEvent::KeyPress) {

@@ -68,4 +68,6 @@ private:
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().
     QString m_namePreedit;
     bool m_shown = false;
+    // The open drop-down list whose Enter the handler has seen already, before the list closed.
+    QObject *m_enterSeenByOpenList = nullptr;
 };
