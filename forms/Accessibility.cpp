@@ -3,6 +3,7 @@
 
 #include "ImageControl.h"
 #include "KomaLookup.h"
+#include "Tables.h"
 #include "ui_UCopyright.h"
 #include "ui_UTalkComa.h"
 #include "ui_UZRSComaInfo.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,8 @@ namespace {
 // Dynamic properties by which the forms mark what the interfaces below treat specially.
 constexpr char NotPresentedProperty[] = "zrsNotPresented";
 constexpr char ValueLabelProperty[] = "zrsValueLabel";
+// A control's own description, kept while a search summary is added to it.
+constexpr char PlainDescriptionProperty[] = "zrsPlainDescription";
 
 // A frame that holds no control is drawn decoration (a bevel, a rule): there is nothing in it
 // for a reader.
@@ -132,10 +136,11 @@ private:
     }
 };
 
-// A pick-only drop-down list, named for what it lists; its value is the item it shows, and its
-// one child is the list that opens. (On this platform Qt's own interface reads the shown item as
-// the name, so a reader would announce "아이실드21" for what is the series list.)
-class TDropDownAccessible : public QAccessibleWidget
+// A pick-only drop-down list, named for what it lists; its value (and its read-only text, where
+// readers look for what a drop-down shows) is the item it shows, and its one child is the list
+// that opens. (On this platform Qt's own interface reads the shown item as the name, so a reader
+// would announce "아이실드21" for what is the series list.)
+class TDropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit TDropDownAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
@@ -191,6 +196,41 @@ public:
 
 private:
     QComboBox *comboBox() const { return static_cast<QComboBox *>(widget()); }
+    QString shown() const { return comboBox()->currentText(); }
+
+public:
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The shown item as text that can be read but not selected or edited.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
 };
 
 QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
@@ -202,7 +242,8 @@ QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
         return new TContainerAccessible(widget, QAccessible::Window);
     if (className == u"TFTalkComa" || className == u"TFCopyright")
         return new TContainerAccessible(widget, QAccessible::Dialog);
-    if (className == u"QFrame")
+    // The page switcher is a panel that shows one page at a time, each page a plain part of it.
+    if (className == u"QFrame" || className == u"QStackedWidget")
         return new TContainerAccessible(widget, QAccessible::Pane);
     if (className == u"TImageControl")
         return new TImageAccessible(static_cast<TImageControl *>(widget));
@@ -279,7 +320,6 @@ void NameControls(Ui::TFZRSComaInfo &w)
     });
     for (QWidget *mode : {w.rb_Name, w.rb_Appearance, w.rb_Ability})
         mode->setAccessibleDescription(u"검색 방법"_s);
-    w.lb_List->setAccessibleDescription(u"찾은 코마의 이름"_s);
     TieValue(w.Label1, w.l_Name);
     TieValue(w.Label2, w.l_Appearance);
     // The Japanese title stands under the Korean one, as part of the same field.
@@ -342,6 +382,30 @@ QString KomaEntryDescription(int komaNo)
         description += u"능력 "_s + ability;
     }
     return description;
+}
+
+QString SearchSummary(const QList<int> &komaNumbers)
+{
+    if (komaNumbers.isEmpty())
+        return u"찾은 코마 없음"_s;
+    return u"찾은 코마 %1개, 첫째 %2"_s.arg(komaNumbers.size())
+        .arg(KomaTable[komaNumbers.front()][KomaColumn::Name]);
+}
+
+void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers)
+{
+    static QPointer<QWidget> holder;
+    if (holder && holder != focus)
+        holder->setAccessibleDescription(holder->property(PlainDescriptionProperty).toString());
+    holder = focus;
+    if (!focus)
+        return;
+    if (!focus->property(PlainDescriptionProperty).isValid())
+        focus->setProperty(PlainDescriptionProperty, focus->accessibleDescription());
+    QString description = focus->property(PlainDescriptionProperty).toString();
+    if (!description.isEmpty())
+        description += u". "_s;
+    focus->setAccessibleDescription(description + SearchSummary(komaNumbers));
 }
 
 void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers)

@@ -40,6 +40,16 @@ void NameFace(TImageControl *face, const QString &komaName);
 // koma of the same name are told apart without selecting each.
 QString KomaEntryDescription(int komaNo);
 
+// What a search found, as a reader is told it where the keyboard is: "찾은 코마 3개, 첫째 쿄코",
+// or "찾은 코마 없음".
+QString SearchSummary(const QList<int> &komaNumbers);
+
+// Tells a reader what the search found, through the description of `focus`, the control that
+// has the keyboard focus (the query control, or the button that started the search): a reader
+// speaks a change of the focused control's description. The control that held the last summary
+// loses it, so no control keeps telling an old result.
+void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers);
+
 // Gives entry i of `list` the series of koma `komaNumbers[i]` as its tooltip and
 // KomaEntryDescription as its accessible description.
 void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers);

@@ -19,10 +19,16 @@ void TResultList::currentChanged(const QModelIndex &current, const QModelIndex &
 void TResultList::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);
-    // Reaching the list by Tab announces the entry the user lands on.
-    if (QAccessible::isActive() && currentIndex().isValid()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(currentIndex().row());
-        QAccessible::updateAccessibility(&focus);
-    }
+    // Reaching the list by Tab announces the entry the user lands on, after the list itself has
+    // been announced (which happens once this returns).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QAccessible::isActive() && hasFocus() && currentIndex().isValid()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -11,6 +11,7 @@
 #include "UCopyright.h"
 #include "UTalkComa.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -379,6 +380,14 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     lb_List->addItems(names);
     lb_IdxList->addItems(numbers);
     DescribeEntries(lb_List, hits);
+    // Only once the window is up: the searches of the first show happen before anyone is there.
+    if (isVisible()) {
+        QWidget *focus = QApplication::focusWidget();
+        // In an open drop-down list the keyboard is in its popup, which closes right after.
+        if (focus == cb_Appearance->view() || focus == cb_Ability->view())
+            focus = focus == cb_Ability->view() ? cb_Ability : cb_Appearance;
+        AnnounceSearch(focus, hits);
+    }
     if (lb_List->count() == 0)
         return;
     {

@@ -161,7 +161,7 @@ void TestAccessibility::mainWindowControls_data()
     row("b_Close", QAccessible::Button, u"종료"_s);
     row("b_About", QAccessible::Button, u"제작자"_s);
     row("b_TalkComa", QAccessible::Button, u"대화"_s);
-    row("lb_List", QAccessible::List, u"검색 결과"_s, u"찾은 코마의 이름"_s);
+    row("lb_List", QAccessible::List, u"검색 결과"_s);
     row("p_Info", QAccessible::Pane, u"코마 정보"_s);
     row("Img_Face", QAccessible::Graphic, u"세나 얼굴"_s);
     // Each value with its field.
