@@ -27,6 +27,7 @@ constexpr char NotPresentedProperty[] = "zrsNotPresented";
 constexpr char ValueLabelProperty[] = "zrsValueLabel";
 // A control's own description, kept while a search summary is added to it.
 constexpr char PlainDescriptionProperty[] = "zrsPlainDescription";
+constexpr char NoticeName[] = "zrsNotice";
 
 // A frame that holds no control is drawn decoration (a bevel, a rule): there is nothing in it
 // for a reader.
@@ -245,6 +246,8 @@ QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
     // The page switcher is a panel that shows one page at a time, each page a plain part of it.
     if (className == u"QFrame" || className == u"QStackedWidget")
         return new TContainerAccessible(widget, QAccessible::Pane);
+    if (className == u"QWidget" && object->objectName() == QLatin1StringView(NoticeName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"TImageControl")
         return new TImageAccessible(static_cast<TImageControl *>(widget));
     if (className == u"QComboBox" && !static_cast<QComboBox *>(widget)->isEditable())
@@ -336,6 +339,8 @@ void NameControls(Ui::TFZRSComaInfo &w)
     MarkValueLabel(w.l_HiddenArea);
     w.l_HiddenArea->setAccessibleDescription(u"숨겨진행성"_s);
     SetNotPresented(w.lb_IdxList);
+    AnnounceValueChanges(w.cb_Appearance);
+    AnnounceValueChanges(w.cb_Ability);
 }
 
 void NameControls(Ui::TFTalkComa &d)
@@ -395,17 +400,55 @@ QString SearchSummary(const QList<int> &komaNumbers)
 void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers)
 {
     static QPointer<QWidget> holder;
+    static int holderItem = -1;
     if (holder && holder != focus)
         holder->setAccessibleDescription(holder->property(PlainDescriptionProperty).toString());
+    // A drop-down list's new item is what a reader speaks on a change (AnnounceValueChanges), so
+    // the item carries the summary too.
+    if (auto *list = qobject_cast<QComboBox *>(holder.data()); list && holderItem >= 0)
+        list->setItemData(holderItem, QVariant(), Qt::AccessibleDescriptionRole);
     holder = focus;
+    holderItem = -1;
     if (!focus)
         return;
+    if (auto *list = qobject_cast<QComboBox *>(focus); list && list->currentIndex() >= 0) {
+        holderItem = list->currentIndex();
+        list->setItemData(holderItem, SearchSummary(komaNumbers), Qt::AccessibleDescriptionRole);
+    }
     if (!focus->property(PlainDescriptionProperty).isValid())
         focus->setProperty(PlainDescriptionProperty, focus->accessibleDescription());
     QString description = focus->property(PlainDescriptionProperty).toString();
     if (!description.isEmpty())
         description += u". "_s;
     focus->setAccessibleDescription(description + SearchSummary(komaNumbers));
+}
+
+void NotifyResult(QWidget *window, const QString &summary)
+{
+    auto *notice =
+        window->findChild<QWidget *>(QLatin1StringView(NoticeName), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QLatin1StringView(NoticeName));
+        notice->setGeometry(0, 0, 0, 0);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    notice->hide();
+    notice->setAccessibleName(summary);
+    notice->show();
+}
+
+void AnnounceValueChanges(QComboBox *list)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {
+        if (!QAccessible::isActive() || !list->hasFocus() || list->view()->isVisible() || index < 0)
+            return;
+        // Sent now, read by the reader once the window is back in its event loop: by then the
+        // change's own handlers (the search) have run and the item carries what they found.
+        QAccessibleEvent focus(list->view(), QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QComboBox;
 class QListWidget;
 class QWidget;
 class TImageControl;
@@ -49,6 +50,16 @@ QString SearchSummary(const QList<int> &komaNumbers);
 // speaks a change of the focused control's description. The control that held the last summary
 // loses it, so no control keeps telling an old result.
 void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers);
+
+// Speaks `summary` through a notification of `window` (an invisible part of no size that
+// appears for a reader): for a search run where the keyboard stays, by Enter or the search
+// button, where no focus change carries the news.
+void NotifyResult(QWidget *window, const QString &summary);
+
+// Has a reader speak a pick-only drop-down list's new item when the user changes it with the
+// keyboard while it is closed: the item takes the reader's focus, as the item of an open list
+// does. (Qt announces the change only in a way readers of this platform pass over.)
+void AnnounceValueChanges(QComboBox *list);
 
 // Gives entry i of `list` the series of koma `komaNumbers[i]` as its tooltip and
 // KomaEntryDescription as its accessible description.

@@ -161,8 +161,12 @@ void TFZRSComaInfo::connectHandlers()
             [this] { RunGuarded([this] { cb_AppearanceChange(cb_Appearance); }); });
     connect(cb_Ability, &QComboBox::currentIndexChanged, this,
             [this] { RunGuarded([this] { cb_AbilityChange(cb_Ability); }); });
-    connect(b_Search, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { b_SearchClick(b_Search); }); });
+    connect(b_Search, &QPushButton::clicked, this, [this] {
+        RunGuarded([this] {
+            b_SearchClick(b_Search);
+            NotifyResult(this, SearchSummary(shownKoma()));
+        });
+    });
     connect(b_Clear, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { b_ClearClick(b_Clear); }); });
     connect(b_Close, &QPushButton::clicked, this,
@@ -247,6 +251,14 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
     RunGuarded([this] { FormShow(this); });
     if (const QScreen *target = screen())
         move(target->availableGeometry().center() - rect().center());
+}
+
+QList<int> TFZRSComaInfo::shownKoma() const
+{
+    QList<int> numbers;
+    for (int row = 0; row < lb_IdxList->count(); ++row)
+        numbers.append(lb_IdxList->item(row)->text().toInt());
+    return numbers;
 }
 
 int TFZRSComaInfo::SelectedKomaNo() const
@@ -342,8 +354,10 @@ void TFZRSComaInfo::uf_RadioButtonClick(QAbstractButton *sender)
 
 void TFZRSComaInfo::uf_KeyPress(QObject *, QChar &key)
 {
-    if (key.unicode() == 13)
+    if (key.unicode() == 13) {
         b_SearchClick(nullptr);
+        NotifyResult(this, SearchSummary(shownKoma()));
+    }
 }
 
 void TFZRSComaInfo::cb_AppearanceChange(QObject *)

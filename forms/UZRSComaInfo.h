@@ -63,6 +63,8 @@ private:
     void lb_ListSelectionChanged();
     void emptyNameQuery();
     void commitNameComposition();
+    // The koma numbers the result list shows, in its order.
+    QList<int> shownKoma() const;
 
     QButtonGroup *m_modeGroup = nullptr;
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().

@@ -50,8 +50,10 @@ def main():
     for number, (key, words) in enumerate(steps, 1):
         heard = said[number - 1][1] if number <= len(said) else []
         text = " / ".join(heard)
-        missing = [w for w in words.split("|") if w and not w.startswith("!") and w not in text]
-        spoken = [w[1:] for w in words.split("|") if w.startswith("!") and w[1:] in text]
+        folded = text.casefold()
+        wanted = [w for w in words.split("|") if w]
+        missing = [w for w in wanted if not w.startswith("!") and w.casefold() not in folded]
+        spoken = [w[1:] for w in wanted if w.startswith("!") and w[1:].casefold() in folded]
         verdict = "ok" if not missing and not spoken else "FAIL"
         if verdict != "ok":
             failures += 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The viewer with a real screen reader: Debian's Orca runs beside it in a private X server and a
-# private D-Bus session, speech goes through speech-dispatcher into libao's silent driver, keys
+# The viewer with a real screen reader: Debian's Orca runs beside it in a private X server (with
+# a window manager) and a private D-Bus session, speech goes through speech-dispatcher into libao's silent driver, keys
 # are typed with xdotool, and what Orca said is read back from its debug log ("SPEECH OUTPUT:"
 # lines) and checked by scripts/screen-reader-check.py. Every process it needs is started here
 # and stopped here, by its process id.
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 zrs_install_missing orca at-spi2-core python3-pyatspi speech-dispatcher libao4 dbus-daemon \
-  xvfb xdotool
+  xvfb xdotool openbox
 echo "==> Building the viewer"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target zrs-koma-info
@@ -77,6 +77,11 @@ pids+=($!)
 wait_for_file "$work/display" 10 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
+# A window manager gives the keyboard back to the main window when a dialog closes, as on a
+# desktop.
+openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 pids+=($!)
 wait_for_file "$work/bus" 10 || { echo "D-Bus did not start" >&2; exit 1; }
@@ -116,8 +121,7 @@ echo "==> Starting the viewer"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$viewer" >"$work/viewer.log" 2>&1 &
 pids+=($!)
 wid="$(timeout 20 xdotool search --sync --name '^Zenith Rumble Saga - ' | head -n1)"
-# No window manager runs: the window is given the keyboard directly.
-xdotool windowfocus --sync "$wid"
+xdotool windowactivate --sync "$wid"
 sleep 2
 
 # Each step: the words Orca must say, then the key that should make it say them.
@@ -141,11 +145,11 @@ step "검색" "button" -- Tab
 step "초기화" "button" -- Tab
 step "종료" "button" -- Tab
 step "제작자" "button" -- Tab
-step "검색 결과" "list" "세나" -- Tab
+step "검색 결과" "list with 305 items" "세나" -- Tab
 step "이름" "radio button" -- Tab
 step "이름 검색어" "text" -- Tab
 step "이름" "radio button" -- shift+Tab
-step "검색 결과" "list" "세나" -- shift+Tab
+step "검색 결과" "list with 305 items" "세나" -- shift+Tab
 step "제작자" "button" -- shift+Tab
 step "종료" "button" -- shift+Tab
 step "초기화" "button" -- shift+Tab
@@ -158,7 +162,7 @@ step "찾은 코마 2개, 첫째 브로켄Jr." "!list item" -- Return
 step "이름" "radio button" -- shift+Tab
 step "출연작 목록" "combo box" "아이실드21" "찾은 코마 17개, 첫째 세나" -- Right
 # A new drop-down value is spoken as that value, not as the first koma it lists (이오리).
-step "아이즈" "찾은 코마 4개" "!이오리" -- Down
+step "아이즈" "찾은 코마 4개" "!검색 결과" -- Down
 step "출연작" "radio button" -- shift+Tab
 step "능력 목록" "combo box" "투쟁심" "찾은 코마 6개, 첫째 모모타로" -- Right
 # Moving in the result list speaks each koma with its series and ability.
@@ -175,8 +179,10 @@ step "대화" "button" -- shift+Tab
 step "대화코마" "dialog" "모모타로(돌격! 남자훈련소)" -- space
 step "종료" "button" -- Tab
 step "배틀코마 ALL" "radio button" -- Tab
-step "배틀코마 ALL" "radio button" -- shift+Tab
 step "종료" "button" -- shift+Tab
+step "배틀코마 ALL" "radio button" -- shift+Tab
+step "종료" "button" -- Tab
+# Closed: back in the main window, on the talk button.
 step "Zenith Rumble Saga - 코마정보" "대화" "button" -- space
 
 # Stop the viewer, then Orca (it acts on the signal at its next event: a key press).

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void faceNamedAfterShownKoma();
     void entriesTellSeriesApart();
     void partsReachingTheReader();
+    void searchResultToldWhereTheKeyboardIs();
     void talkDialogControls_data();
     void talkDialogControls();
     void aboutBoxControls();
@@ -151,6 +152,7 @@ void TestAccessibility::mainWindowControls_data()
     row("rb_Name", QAccessible::RadioButton, u"이름"_s, u"검색 방법"_s);
     row("rb_Appearance", QAccessible::RadioButton, u"출연작"_s, u"검색 방법"_s);
     row("rb_Ability", QAccessible::RadioButton, u"능력"_s, u"검색 방법"_s);
+    row("nb_Search", QAccessible::Pane, QString());
     row("e_Name", QAccessible::EditableText, u"이름 검색어"_s);
     // Named for what they are, not for the item they show.
     row("cb_Appearance", QAccessible::ComboBox, u"출연작 목록"_s);
@@ -261,6 +263,44 @@ void TestAccessibility::partsReachingTheReader()
     QVERIFY(reached.contains(m_window->Img_Face));
     QVERIFY(reached.contains(m_window->l_Area3));
     QVERIFY(Iface(m_window->lb_IdxList)->state().invisible);
+}
+
+void TestAccessibility::searchResultToldWhereTheKeyboardIs()
+{
+    // Enter in the name box: the box, which keeps the keyboard, describes the result, and a
+    // notification tells it at once.
+    m_window->e_Name->setFocus();
+    search(u"J"_s);
+    const QString found = u"찾은 코마 2개, 첫째 브로켄Jr."_s;
+    QCOMPARE(Iface(m_window->e_Name)->text(QAccessible::Description), found);
+    auto *notice = m_window->findChild<QWidget *>(u"zrsNotice"_s);
+    QVERIFY(notice);
+    QCOMPARE(Iface(notice)->role(), QAccessible::Notification);
+    QCOMPARE(Iface(notice)->text(QAccessible::Name), found);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->size(), QSize(0, 0)); // nothing on screen changes
+
+    // A mode switch moves the keyboard, and the result with it: the name box no longer tells an
+    // old result; the drop-down list and its shown item tell the new one.
+    QTest::mouseClick(m_window->rb_Appearance, Qt::LeftButton, {},
+                      QPoint(7, m_window->rb_Appearance->height() / 2));
+    QVERIFY(m_window->cb_Appearance->hasFocus());
+    const QString series0 = u"찾은 코마 17개, 첫째 세나"_s;
+    QCOMPARE(Iface(m_window->e_Name)->text(QAccessible::Description), QString());
+    QCOMPARE(Iface(m_window->cb_Appearance)->text(QAccessible::Description), series0);
+    QCOMPARE(m_window->cb_Appearance->itemData(0, Qt::AccessibleDescriptionRole).toString(),
+             series0);
+
+    // The search button, clicked, takes the keyboard and the result; the drop-down item lets go
+    // of it. Nothing found is said as such.
+    QTest::mouseClick(m_window->rb_Name, Qt::LeftButton, {},
+                      QPoint(7, m_window->rb_Name->height() / 2));
+    QTest::mouseClick(m_window->b_Search, Qt::LeftButton);
+    QCOMPARE(Iface(m_window->b_Search)->text(QAccessible::Description),
+             u"찾은 코마 305개, 첫째 세나"_s);
+    QCOMPARE(m_window->cb_Appearance->itemData(0, Qt::AccessibleDescriptionRole), QVariant());
+    search(u"없는이름"_s);
+    QCOMPARE(Iface(notice)->text(QAccessible::Name), u"찾은 코마 없음"_s);
 }
 
 void TestAccessibility::talkDialogControls_data()
