@@ -157,7 +157,7 @@ step "검색" "button" -- shift+Tab
 step "이름 검색어" "text" -- shift+Tab
 # A search from the name box tells what it found, where the keyboard stays.
 step "!tab" -- J
-step "찾은 코마 2개, 첫째 브로켄Jr." "!list item" -- Return
+step "찾은 코마 2개, 첫째 브로켄Jr." "!검색 결과" -- Return
 # A mode switch speaks the new mode's control with its value, and what the search found.
 step "이름" "radio button" -- shift+Tab
 step "출연작 목록" "combo box" "아이실드21" "찾은 코마 17개, 첫째 세나" -- Right
