@@ -102,17 +102,22 @@ bool NameHoldsQuery(QStringView name, QStringView query)
 QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex)
 {
     const QStringView needle = StripBlanks(query);
-    // Decided once per search: a query without a consonant letter is the exact search, at the
-    // exact search's cost.
-    const bool byInitials = hasConsonantLetter(needle);
     QList<int> hits;
+    // A query with a consonant letter has a pass of its own, so the exact search below stays
+    // as it was, at its cost.
+    if (mode == SearchMode::ByName && hasConsonantLetter(needle)) {
+        for (int k = 0; k < KomaCount; ++k) {
+            if (holdsByInitials(KomaTable[k][Name], needle))
+                hits.append(k);
+        }
+        return hits;
+    }
     for (int k = 0; k < KomaCount; ++k) {
         const TableRow<6> &row = KomaTable[k];
         bool hit = false;
         switch (mode) {
         case SearchMode::ByName:
-            hit = needle.isEmpty() || (byInitials ? holdsByInitials(row[Name], needle)
-                                                  : row[Name].contains(needle, Qt::CaseSensitive));
+            hit = needle.isEmpty() || row[Name].contains(needle, Qt::CaseSensitive);
             break;
         case SearchMode::BySeries:
             hit = TextIndexToInt(row[SeriesNo]) == itemIndex;

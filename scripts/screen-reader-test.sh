@@ -30,12 +30,22 @@ descendants() {
     echo "$child"
   done
 }
+# Ends one process by its id: asked first, forced after five seconds.
+stop_pid() {
+  local tries=50
+  kill "$1" 2>/dev/null || return 0
+  while kill -0 "$1" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  kill -KILL "$1" 2>/dev/null || true
+}
 stop_all() {
-  local i pid
+  local i pid child
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid="${pids[i]}"
-    for child in $(descendants "$pid"); do kill "$child" 2>/dev/null || true; done
-    kill "$pid" 2>/dev/null || true
+    for child in $(descendants "$pid"); do stop_pid "$child"; done
+    stop_pid "$pid"
     wait "$pid" 2>/dev/null || true
   done
   if [ -n "${ZRS_KEEP_LOG:-}" ]; then
@@ -121,7 +131,7 @@ echo "==> Starting the viewer"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$viewer" >"$work/viewer.log" 2>&1 &
 pids+=($!)
 wid="$(timeout 20 xdotool search --sync --name '^Zenith Rumble Saga - ' | head -n1)"
-xdotool windowactivate --sync "$wid"
+timeout 10 xdotool windowactivate --sync "$wid"
 sleep 2
 
 # Each step: the words Orca must say, then the key that should make it say them.
@@ -137,7 +147,7 @@ step() { # expected-words..., then "--", then the xdotool key
   key="$1"
   printf '%s\t%s\n' "$key" "$(IFS='|'; echo "${expected[*]}")" >>"$steps_file"
   xdotool key "$key"
-  sleep "${ZRS_STEP_PAUSE:-0.8}"
+  sleep "${ZRS_STEP_PAUSE:-1}"
 }
 
 # The main window, from the name box: the whole tab chain forward, then back.
@@ -185,10 +195,14 @@ step "종료" "button" -- Tab
 # Closed: back in the main window, on the talk button.
 step "Zenith Rumble Saga - 코마정보" "대화" "button" -- space
 
-# Stop the viewer, then Orca (it acts on the signal at its next event: a key press).
+# Stop Orca, so that its log is complete: it acts on the signal at its next event, a key press.
 kill "$orca_pid"
 xdotool key shift
-wait "$orca_pid" 2>/dev/null || true
+for _ in $(seq 1 100); do
+  kill -0 "$orca_pid" 2>/dev/null || break
+  sleep 0.1
+done
+stop_pid "$orca_pid"
 
 echo "==> Checking what Orca said"
 /usr/bin/python3 scripts/screen-reader-check.py "$work/orca.log" "$steps_file"
