@@ -453,12 +453,26 @@ void AnnounceValueChanges(QComboBox *list)
 
 void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers)
 {
+    // Made once per koma and shared by every search after, which then only hands them over.
+    struct Texts
+    {
+        QVariant tooltip, description;
+    };
+    static std::array<Texts, KomaCount> made;
     // Set right after the entries were added, before anything is drawn: the view reads these
     // when asked, so the model need not announce each change.
     const QSignalBlocker block(list->model());
     for (int row = 0; row < komaNumbers.size() && row < list->count(); ++row) {
+        const int komaNo = komaNumbers[row];
+        if (komaNo < 0 || komaNo >= KomaCount)
+            continue;
+        Texts &texts = made[std::size_t(komaNo)];
+        if (!texts.tooltip.isValid()) {
+            texts.tooltip = KomaSeriesTitle(komaNo).toString();
+            texts.description = KomaEntryDescription(komaNo);
+        }
         QListWidgetItem *entry = list->item(row);
-        entry->setToolTip(KomaSeriesTitle(komaNumbers[row]).toString());
-        entry->setData(Qt::AccessibleDescriptionRole, KomaEntryDescription(komaNumbers[row]));
+        entry->setData(Qt::ToolTipRole, texts.tooltip);
+        entry->setData(Qt::AccessibleDescriptionRole, texts.description);
     }
 }
