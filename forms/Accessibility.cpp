@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>

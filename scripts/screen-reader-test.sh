@@ -194,6 +194,10 @@ step "배틀코마 ALL" "radio button" -- shift+Tab
 step "종료" "button" -- Tab
 # Closed: back in the main window, on the talk button.
 step "Zenith Rumble Saga - 코마정보" "대화" "button" -- space
+# The about box: its title and its one button, and back.
+step "제작자" "button" -- shift+Tab
+step "About... ZRS 코마정보" "dialog" "Close" "button" -- space
+step "Zenith Rumble Saga - 코마정보" "제작자" "button" -- space
 
 # Stop Orca, so that its log is complete: it acts on the signal at its next event, a key press.
 kill "$orca_pid"
