@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 zrs_install_missing orca at-spi2-core python3-pyatspi speech-dispatcher libao4 dbus-daemon \
-  xvfb xdotool openbox
+  xvfb xdotool openbox procps
 echo "==> Building the viewer"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target zrs-koma-info
