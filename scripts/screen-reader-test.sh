@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The viewer with a real screen reader: Debian's Orca runs beside it in a private X server (with
-# a window manager) and a private D-Bus session, speech goes through speech-dispatcher into libao's silent driver, keys
-# are typed with xdotool, and what Orca said is read back from its debug log ("SPEECH OUTPUT:"
-# lines) and checked by scripts/screen-reader-check.py. Every process it needs is started here
-# and stopped here, by its process id.
-#   scripts/screen-reader-test.sh            build/default, then the test
+# a window manager) and a private D-Bus session, speech goes through speech-dispatcher into
+# libao's silent driver, keys are typed with xdotool, and what Orca said is read back from its
+# debug log ("SPEECH OUTPUT:" lines) and checked by scripts/screen-reader-check.py. Every
+# process it needs is started here and stopped here, by its process id.
+#   scripts/screen-reader-test.sh            build/default, then the test (about a minute)
 #   ZRS_KEEP_LOG=1 scripts/...               keep the private directory (logs) for a look
+#   ZRS_STEP_PAUSE=2 scripts/...             wait longer after each key on a slow machine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
