@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -125,6 +127,16 @@ public:
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
             return OneLine(static_cast<const QLabel *>(widget())->text());
         return QAccessibleWidget::text(type);
+    }
+
+    // The first line, where the caption stands: a reader that reads the window line by line
+    // (Orca's flat review) puts what stands on one line together, so a value taller than its
+    // caption would be read on a line of its own, after the caption and before the next one.
+    QRect rect() const override
+    {
+        QRect extent = QAccessibleWidget::rect();
+        extent.setHeight(std::min(extent.height(), widget()->fontMetrics().height()));
+        return extent;
     }
 
 private:

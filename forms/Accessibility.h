@@ -22,7 +22,8 @@ class TFCopyright;
 // they have on screen: each form is a window or a dialog named by its title; a framed panel
 // that holds controls is a panel; a frame that holds nothing (a bevel, a rule) and any control
 // marked with SetNotPresented are left out of their parent's children; an image control is an
-// image; a value label reads its text on one line and names its field as its description.
+// image; a value label reads its text on one line, stands on its caption's line and names its
+// field as its description.
 void InstallAccessibleRoles();
 
 // Keeps `widget` from reaching a reader at all (the never-visible number list).

@@ -16,7 +16,7 @@ MODIFIERS = {"Shift_L", "Shift_R", "Control_L", "Control_R", "Alt_L", "Alt_R", "
 PRESSED = "KEYBOARD_EVENT:  type=ATSPI_KEY_PRESSED_EVENT"
 KEY_NAME = re.compile(r"^\s+event_string=\((.*)\)$")
 # The utterance is quoted; Orca writes the voice settings after it.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+\s*)?(?:\{.*\})?$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+\s*)?(?:\[?\{.*\}\]?)?$")
 
 
 def segments(log_lines):

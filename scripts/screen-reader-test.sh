@@ -185,6 +185,14 @@ step "대화" "button" -- Tab
 step "검색 결과" "모모타로" -- Tab
 step "강백호" "출연작 슬램덩크, 능력 투쟁심" -- Down
 step "모모타로" "출연작 돌격! 남자훈련소, 능력 투쟁심" -- Up
+# The detail, line by line as Orca's flat review reads the window (keypad 8 reads the line,
+# keypad 9 the next): every value on its caption's line, a two-line value read whole.
+step "모모타로" -- KP_Up
+for _ in 1 2 3 4 5 6 7 8 9; do step -- KP_Prior; done
+step "은하 : J-GALAXY" -- KP_Prior
+step "성계 : 힘의 성계 (力の星系)" -- KP_Prior
+step "행성 : 돌격! 남자훈련소 (魁!!男塾)" -- KP_Prior
+step "스테이지 : 1 - 2" -- KP_Prior
 # The talk dialog: its title and subject when it opens, then each of its two tab stops.
 step "대화" "button" -- shift+Tab
 step "대화코마" "dialog" "모모타로(돌격! 남자훈련소)" -- space

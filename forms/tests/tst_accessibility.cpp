@@ -198,6 +198,12 @@ void TestAccessibility::twoLineValueReadOnOneLine()
         QAccessibleInterface *iface = Iface(label);
         QCOMPARE(iface->text(QAccessible::Name), oneLine);
         QCOMPARE(LabelledBy(iface), caption);
+        // Read on its caption's line: both stand at the same height, the same height tall.
+        QAccessibleInterface *captionIface = iface->relations(QAccessible::Label).front().first;
+        QCOMPARE(iface->rect().top(), captionIface->rect().top());
+        QVERIFY2(qAbs(iface->rect().height() - captionIface->rect().height()) <= 2,
+                 qPrintable(
+                     u"%1 / %2"_s.arg(iface->rect().height()).arg(captionIface->rect().height())));
     }
 }
 
