@@ -28,6 +28,22 @@ void SearchByNamePiece(benchmark::State &state)
 }
 BENCHMARK(SearchByNamePiece);
 
+// The same two-syllable query typed as initial consonants, which every name is scanned for
+// position by position; beside SearchByNamePiece it shows what the initials cost.
+void SearchByInitials(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, u"ㅋㅋ", -1));
+}
+BENCHMARK(SearchByInitials);
+
+void SearchBySyllableAndInitial(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, u"쿄ㅋ", -1));
+}
+BENCHMARK(SearchBySyllableAndInitial);
+
 void SearchByAbility(benchmark::State &state)
 {
     for (auto _ : state)

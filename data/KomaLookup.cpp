@@ -3,6 +3,8 @@
 #include "Convert.h"
 #include "Tables.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,44 @@ int rowIndex(QStringView cell, int rows)
 {
     const int index = TextIndexToInt(cell);
     return index >= 0 && index < rows ? index : -1;
+}
+
+// The compatibility letters U+3131 to U+314E, by the initial consonant each one types: its index
+// among the 19 initials of a precomposed syllable, or -1 for the letters that only end a
+// syllable (ㄳ, ㄵ, …).
+constexpr char16_t FirstLetter = 0x3131;
+constexpr char16_t LastLetter = 0x314E;
+constexpr signed char InitialOfLetter[] = {
+    0,  1, -1, 2, -1, -1, 3,  4,  5,  -1, -1, -1, -1, -1, -1,
+    -1, 6, 7,  8, -1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+};
+static_assert(sizeof InitialOfLetter == LastLetter - FirstLetter + 1);
+
+constexpr char16_t FirstSyllable = 0xAC00;
+constexpr char16_t LastSyllable = 0xD7A3;
+constexpr int SyllablesPerInitial = 21 * 28; // vowels × finals
+
+// The initial consonant a query character stands for, or -1 when it stands only for itself.
+int initialOfQueryChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= FirstLetter && u <= LastLetter ? InitialOfLetter[u - FirstLetter] : -1;
+}
+
+bool matchesAt(QStringView name, qsizetype at, QStringView query)
+{
+    for (qsizetype i = 0; i < query.size(); ++i) {
+        const QChar q = query[i];
+        const QChar n = name[at + i];
+        if (q == n)
+            continue;
+        const int initial = initialOfQueryChar(q);
+        const char16_t u = n.unicode();
+        if (initial < 0 || u < FirstSyllable || u > LastSyllable ||
+            (u - FirstSyllable) / SyllablesPerInitial != initial)
+            return false;
+    }
+    return true;
 }
 
 QString inParentheses(QStringView text)
@@ -38,10 +78,40 @@ QStringView StripBlanks(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+bool hasConsonantLetter(QStringView query)
+{
+    return std::any_of(query.begin(), query.end(),
+                       [](QChar c) { return initialOfQueryChar(c) >= 0; });
+}
+
+bool holdsByInitials(QStringView name, QStringView query)
+{
+    for (qsizetype at = 0; at + query.size() <= name.size(); ++at) {
+        if (matchesAt(name, at, query))
+            return true;
+    }
+    return false;
+}
+
+bool NameHoldsQuery(QStringView name, QStringView query)
+{
+    return hasConsonantLetter(query) ? holdsByInitials(name, query)
+                                     : name.contains(query, Qt::CaseSensitive);
+}
+
 QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex)
 {
     const QStringView needle = StripBlanks(query);
     QList<int> hits;
+    // A query with a consonant letter has a pass of its own, so the exact search below stays
+    // as it was, at its cost.
+    if (mode == SearchMode::ByName && hasConsonantLetter(needle)) {
+        for (int k = 0; k < KomaCount; ++k) {
+            if (holdsByInitials(KomaTable[k][Name], needle))
+                hits.append(k);
+        }
+        return hits;
+    }
     for (int k = 0; k < KomaCount; ++k) {
         const TableRow<6> &row = KomaTable[k];
         bool hit = false;
@@ -94,4 +164,20 @@ KomaDetail DescribeKoma(int komaNo)
             detail.l_Stage = place[Stage] + u" - "_s + place[StagePart];
     }
     return detail;
+}
+
+QStringView KomaSeriesTitle(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return {};
+    const int s = rowIndex(KomaTable[komaNo][SeriesNo], SeriesCount);
+    return s >= 0 ? SeriesTable[s][KoreanTitle] : QStringView();
+}
+
+QStringView KomaAbilityName(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return {};
+    const int a = rowIndex(KomaTable[komaNo][AbilityNo], AbilityCount);
+    return a >= 0 ? AbilityTable[a][KoreanName] : QStringView();
 }

@@ -13,9 +13,17 @@ QStringView StripBlanks(QStringView text);
 
 enum class SearchMode { ByName = 0, BySeries = 1, ByAbility = 2 };
 
+// Whether `name` holds `query` as an unbroken run of characters. A query character that is one of
+// the 19 initial consonants as a Korean keyboard types them (the compatibility letters ㄱ ㄲ ㄴ
+// … ㅎ) stands for any syllable beginning with that consonant, so "ㅋㅋ" finds "쿄코"; a doubled
+// consonant (ㄲ) stands only for its own syllables (and the letter for itself, should a name ever
+// hold one). Every other character matches only itself, case-sensitively. An empty query is held
+// by every name.
+bool NameHoldsQuery(QStringView name, QStringView query);
+
 // The koma numbers that a search finds, in koma order. ByName takes `query` (stripped here; an
-// empty query finds every koma) and finds the names that hold it, exactly and case-sensitively;
-// BySeries and ByAbility take `itemIndex`, the row of the series or ability chosen.
+// empty query finds every koma) and finds the names that hold it (NameHoldsQuery); BySeries and
+// ByAbility take `itemIndex`, the row of the series or ability chosen.
 QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex);
 
 // What the detail panel shows for one koma, control by control. Empty texts stay blank.
@@ -38,3 +46,8 @@ struct KomaDetail
 // The detail of koma `komaNo`, 0 to 304. Each group (series, hidden planet, ability,
 // acquisition) is filled from its own index and left blank by itself when that index is empty.
 KomaDetail DescribeKoma(int komaNo);
+
+// The Korean title of koma `komaNo`'s series and the Korean name of its ability, each empty
+// where the koma has none: the two facts that tell same-named koma apart at a glance.
+QStringView KomaSeriesTitle(int komaNo);
+QStringView KomaAbilityName(int komaNo);

@@ -1,5 +1,6 @@
 #include "UCopyright.h"
 
+#include "Accessibility.h"
 #include "BaseLib.h"
 #include "DesktopWindow.h"
 #include "Fonts.h"
@@ -34,7 +35,9 @@ const QStringList CreditLines = {
 
 TFCopyright::TFCopyright(QWidget *parent) : QDialog(parent)
 {
+    InstallAccessibleRoles();
     setupUi(this);
+    NameControls(*this);
     // A caption bar without system menu and caption buttons, and a border that can't be
     // dragged; the box closes through its button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,5 +1,6 @@
 #include "UTalkComa.h"
 
+#include "Accessibility.h"
 #include "Convert.h"
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
@@ -7,7 +8,6 @@
 #include "Fonts.h"
 #include "Tables.h"
 #include "TalkCell.h"
-#include "UZRSComaInfo.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -33,7 +33,9 @@ void SetLabel(QLabel *label, const QString &text)
 TFTalkComa::TFTalkComa(const TFaceImageList &faces, QWidget *parent, TalkCellSource cells)
     : QDialog(parent), FFaces(faces), FCells(cells ? std::move(cells) : TalkCellSource(TalkCell))
 {
+    InstallAccessibleRoles();
     setupUi(this);
+    NameControls(*this);
 
     // A small caption bar with neither buttons nor system menu, and a border that can't be
     // dragged: the dialog closes through its button only.
@@ -82,6 +84,8 @@ void TFTalkComa::SetBattleKoma(int komaNo, int talkNo)
     FTalkNo = talkNo;
     FSizeCount = TalkSizeList(FTalkNo, FSizes);
     SetLabel(l_BCName, BattleKomaTitle(FKomaNo));
+    // What the dialog is about, said with its title when it opens.
+    setAccessibleDescription(l_BCName->text());
 }
 
 void TFTalkComa::FormShow(QObject *)
@@ -101,8 +105,10 @@ void TFTalkComa::ClearTalkSlots()
 {
     for (int slot = 1; slot <= TalkSlotCount; ++slot) {
         const QString n = QString::number(slot);
-        if (auto *face = findChild<TImageControl *>(u"Img_Face"_s % n))
+        if (auto *face = findChild<TImageControl *>(u"Img_Face"_s % n)) {
             face->clearPicture();
+            NameFace(face, QString());
+        }
         for (const QString &prefix : {u"l_Name"_s, u"l_Appearance"_s, u"l_Talk"_s}) {
             if (auto *label = findChild<QLabel *>(prefix % n))
                 SetLabel(label, QString());
@@ -146,6 +152,7 @@ void TFTalkComa::ShowTalkLines(int talkNo, int size)
             face->clearPicture();
             FFaces.CopyFace(entry.komaNo, face->picture());
             face->update();
+            NameFace(face, KomaTable[entry.komaNo][KomaColumn::Name].toString());
         }
         if (auto *label = findChild<QLabel *>(u"l_Name"_s % n))
             SetLabel(label, KomaTable[entry.komaNo][KomaColumn::Name].toString());
@@ -200,16 +207,15 @@ void TFTalkComa::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void OpenTalkComa(TFZRSComaInfo &opener)
+void OpenTalkComa(QWidget *opener, const TFaceImageList &faces, int komaNo)
 {
-    const int komaNo = opener.SelectedKomaNo();
     if (komaNo < 0 || komaNo >= KomaCount)
         return;
     const int talkNo = StrictToInt(KomaTable[komaNo][KomaColumn::TalkNo]);
 
     // On the stack: destroyed exactly once, when the modal display returns or when anything on
     // the way throws.
-    TFTalkComa FTalkComa(opener.ImgL_Face, &opener);
+    TFTalkComa FTalkComa(faces, opener);
     FTalkComa.SetBattleKoma(komaNo, talkNo);
     FTalkComa.exec();
 }

@@ -11,7 +11,6 @@
 class QAbstractButton;
 class QButtonGroup;
 class TFaceImageList;
-class TFZRSComaInfo;
 
 // The talk koma dialog: the battle koma with its series on top, its battle-koma sizes as radio
 // buttons ("ALL", or "4" to "8" where it has a size list), and below them three talk slots with
@@ -71,9 +70,10 @@ private:
     QButtonGroup *FSizeGroup = nullptr;
 };
 
-// The main window's talk button: reads the selected koma's number through the parallel list and
-// its talk number (both strictly, so a damaged list raises EConvertError before any dialog
-// exists), then makes the dialog over `opener`, hands it the battle koma, shows it modally and
-// destroys it when the modal display returns, however that ends. Nothing selected, nothing
-// opened. Errors pass on to the caller, which runs this under RunGuarded.
-void OpenTalkComa(TFZRSComaInfo &opener);
+// The main window's talk button, given the number of the koma it shows (which the window reads
+// strictly from its parallel list, so a damaged list raises EConvertError before any dialog
+// exists): reads the koma's talk number (strictly too), then makes the dialog over `opener`
+// with the window's face set, hands it the battle koma, shows it modally and destroys it when
+// the modal display returns, however that ends. No koma (-1), nothing opened. Errors pass on to
+// the caller, which runs this under RunGuarded.
+void OpenTalkComa(QWidget *opener, const TFaceImageList &faces, int komaNo);

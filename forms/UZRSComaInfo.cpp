@@ -1,5 +1,6 @@
 #include "UZRSComaInfo.h"
 
+#include "Accessibility.h"
 #include "BaseLib.h"
 #include "Convert.h"
 #include "DesktopWindow.h"
@@ -11,6 +12,7 @@
 #include "UCopyright.h"
 #include "UTalkComa.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -95,7 +97,9 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     : QWidget(parent), ImgL_Face(TFaceImageList::builtIn()), XPManifest1(new QObject(this))
 {
     XPManifest1->setObjectName(u"XPManifest1"_s);
+    InstallAccessibleRoles();
     setupUi(this);
+    NameControls(*this);
 
     // Single fixed border with the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -157,8 +161,12 @@ void TFZRSComaInfo::connectHandlers()
             [this] { RunGuarded([this] { cb_AppearanceChange(cb_Appearance); }); });
     connect(cb_Ability, &QComboBox::currentIndexChanged, this,
             [this] { RunGuarded([this] { cb_AbilityChange(cb_Ability); }); });
-    connect(b_Search, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { b_SearchClick(b_Search); }); });
+    connect(b_Search, &QPushButton::clicked, this, [this] {
+        RunGuarded([this] {
+            b_SearchClick(b_Search);
+            NotifyResult(this, SearchSummary(shownKoma()));
+        });
+    });
     connect(b_Clear, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { b_ClearClick(b_Clear); }); });
     connect(b_Close, &QPushButton::clicked, this,
@@ -198,6 +206,23 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // An open drop-down list takes Enter as soon as the key is announced (the shortcut check
+    // that comes before the key press), closing itself and taking the item, so the handler sees
+    // Enter there, first, and not again in the key press that follows.
+    const bool openList = watched == cb_Appearance->view() || watched == cb_Ability->view();
+    if (openList && event->type() == QEvent::ShortcutOverride &&
+        IsEnterKey(static_cast<QKeyEvent *>(event))) {
+        m_enterSeenByOpenList = watched;
+        QChar key(13);
+        RunGuarded(
+            [&] { uf_KeyPress(watched == cb_Ability->view() ? cb_Ability : cb_Appearance, key); });
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress && m_enterSeenByOpenList == watched &&
+        IsEnterKey(static_cast<QKeyEvent *>(event))) {
+        m_enterSeenByOpenList = nullptr;
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == e_Name && event->type() == QEvent::InputMethod) {
         m_namePreedit = static_cast<QInputMethodEvent *>(event)->preeditString();
     } else if (event->type() == QEvent::KeyPress) {
@@ -225,6 +250,14 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
     m_shown = true;
     RunGuarded([this] { FormShow(this); });
     PrepareWindow(this, nullptr);
+}
+
+QList<int> TFZRSComaInfo::shownKoma() const
+{
+    QList<int> numbers;
+    for (int row = 0; row < lb_IdxList->count(); ++row)
+        numbers.append(lb_IdxList->item(row)->text().toInt());
+    return numbers;
 }
 
 int TFZRSComaInfo::SelectedKomaNo() const
@@ -276,6 +309,7 @@ void TFZRSComaInfo::ClearResults()
 void TFZRSComaInfo::ClearDetail()
 {
     Img_Face->clearPicture();
+    NameFace(Img_Face, QString());
     for (QLabel *label : {l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
                           l_Area1, l_Area2, l_Area3, l_Stage})
         SetLabel(label, QString());
@@ -319,8 +353,10 @@ void TFZRSComaInfo::uf_RadioButtonClick(QAbstractButton *sender)
 
 void TFZRSComaInfo::uf_KeyPress(QObject *, QChar &key)
 {
-    if (key.unicode() == 13)
+    if (key.unicode() == 13) {
         b_SearchClick(nullptr);
+        NotifyResult(this, SearchSummary(shownKoma()));
+    }
 }
 
 void TFZRSComaInfo::cb_AppearanceChange(QObject *)
@@ -348,13 +384,23 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
                                                           : -1;
     QStringList names;
     QStringList numbers;
-    for (const int komaNo : SearchKoma(mode, e_Name->text(), itemIndex)) {
+    const QList<int> hits = SearchKoma(mode, e_Name->text(), itemIndex);
+    for (const int komaNo : hits) {
         names.append(KomaTable[komaNo][KomaColumn::Name].toString());
         numbers.append(QString::number(komaNo));
     }
     // One batch per list, so each redraws once per search.
     lb_List->addItems(names);
     lb_IdxList->addItems(numbers);
+    DescribeEntries(lb_List, hits);
+    // Only once the window is up: the searches of the first show happen before anyone is there.
+    if (isVisible()) {
+        QWidget *focus = QApplication::focusWidget();
+        // In an open drop-down list the keyboard is in its popup, which closes right after.
+        if (focus == cb_Appearance->view() || focus == cb_Ability->view())
+            focus = focus == cb_Ability->view() ? cb_Ability : cb_Appearance;
+        AnnounceSearch(focus, hits);
+    }
     if (lb_List->count() == 0)
         return;
     {
@@ -382,7 +428,7 @@ void TFZRSComaInfo::b_AboutClick(QObject *)
 
 void TFZRSComaInfo::b_TalkComaClick(QObject *)
 {
-    OpenTalkComa(*this);
+    OpenTalkComa(this, ImgL_Face, SelectedKomaNo());
 }
 
 void TFZRSComaInfo::lb_ListSelectionChanged()
@@ -414,6 +460,7 @@ void TFZRSComaInfo::ShowKoma(int komaNo)
     // ClearDetail emptied the picture, so the face lands on white.
     ImgL_Face.CopyFace(komaNo, Img_Face->picture());
     Img_Face->update();
+    NameFace(Img_Face, detail.l_Name);
 
     SetLabel(l_Name, detail.l_Name);
     b_TalkComa->setVisible(detail.b_TalkComa);

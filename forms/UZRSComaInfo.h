@@ -63,9 +63,13 @@ private:
     void lb_ListSelectionChanged();
     void emptyNameQuery();
     void commitNameComposition();
+    // The koma numbers the result list shows, in its order.
+    QList<int> shownKoma() const;
 
     QButtonGroup *m_modeGroup = nullptr;
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().
     QString m_namePreedit;
     bool m_shown = false;
+    // The open drop-down list whose Enter the handler has seen already, before the list closed.
+    QObject *m_enterSeenByOpenList = nullptr;
 };

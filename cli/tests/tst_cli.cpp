@@ -134,6 +134,9 @@ void TestCli::search_data()
     QTest::newRow("case-sensitive J")
         << QStringList{u"--name"_s, u"J"_s} << u"61\t브로켄Jr.\n89\tJ\n"_s;
     QTest::newRow("lower-case j") << QStringList{u"--name"_s, u"j"_s} << QString();
+    QTest::newRow("initial consonants")
+        << QStringList{u"--name"_s, u"ㅋㅋ"_s}
+        << u"35\t쿄코\n97\t쿄코\n140\t오이시/키쿠마루\n186\t카카시\n212\t토키코\n217\t쿄코\n"_s;
     QTest::newRow("series 8") << QStringList{u"--series"_s, u"8"_s}
                               << u"81\t코브라\n82\t크리스탈보이\n83\t레이디\n"_s;
 }

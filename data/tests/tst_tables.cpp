@@ -214,6 +214,10 @@ private Q_SLOTS:
 
     void searchKoma_data();
     void searchKoma();
+    void initialConsonants_data();
+    void initialConsonants();
+    void queriesWithoutConsonantLettersUnchanged();
+    void everyNameFoundByItsInitials();
     void describeKoma_data();
     void describeKoma();
 };
@@ -752,6 +756,11 @@ void TestTables::searchKoma_data()
     QTest::newRow("slash inside") << byName << u"/"_s << 0 << QList<int>{28, 140, 304};
     QTest::newRow("blanks only") << byName << u" \t "_s << 0 << all;
     QTest::newRow("stripped query") << byName << u"  루피\r"_s << 0 << QList<int>{295};
+    QTest::newRow("initials") << byName << u"ㅋㅋ"_s << 0 << QList<int>{35, 97, 140, 186, 212, 217};
+    QTest::newRow("syllable, then initial") << byName << u"쿄ㅋ"_s << 0 << QList<int>{35, 97, 217};
+    QTest::newRow("letter, then initial") << byName << u"Sㅅ"_s << 0 << QList<int>{168};
+    QTest::newRow("initial with blanks") << byName << u" ㅃ "_s << 0 << QList<int>{74, 210};
+    QTest::newRow("doubled initial, none") << byName << u"ㄲ"_s << 0 << QList<int>{};
     QTest::newRow("series 0") << int(SearchMode::BySeries) << QString() << 0 << series0;
     QTest::newRow("ability 0") << int(SearchMode::ByAbility) << QString() << 0
                                << QList<int>{85, 120, 183, 218, 239, 277};
@@ -764,6 +773,78 @@ void TestTables::searchKoma()
     QFETCH(int, item);
     QFETCH(QList<int>, hits);
     QCOMPARE(SearchKoma(SearchMode(mode), query, item), hits);
+}
+
+void TestTables::initialConsonants_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("two initials") << u"쿄코"_s << u"ㅋㅋ"_s << true;
+    QTest::newRow("initial, then syllable") << u"쿄코"_s << u"ㅋ코"_s << true;
+    QTest::newRow("run is unbroken") << u"쿄코"_s << u"ㅋ ㅋ"_s << false;
+    QTest::newRow("past the end") << u"쿄코"_s << u"코ㅋ"_s << false;
+    QTest::newRow("doubled matches doubled") << u"까치"_s << u"ㄲㅊ"_s << true;
+    QTest::newRow("plain is not doubled") << u"까치"_s << u"ㄱ"_s << false;
+    QTest::newRow("doubled is not plain") << u"가치"_s << u"ㄲ"_s << false;
+    QTest::newRow("first syllable of ㄱ") << u"가"_s << u"ㄱ"_s << true;
+    QTest::newRow("last syllable of ㅎ") << u"\uD7A3"_s << u"ㅎ"_s << true;
+    QTest::newRow("ㅎ is not ㅍ") << u"피"_s << u"ㅎ"_s << false;
+    QTest::newRow("final-only letter is itself") << u"갃"_s << u"ㄳ"_s << false;
+    QTest::newRow("a letter in a name") << u"ㅋ"_s << u"ㅋ"_s << true;
+    QTest::newRow("initial is no Latin letter") << u"k"_s << u"ㅋ"_s << false;
+    QTest::newRow("case still counts") << u"S스타맨"_s << u"sㅅ"_s << false;
+    QTest::newRow("empty query") << u"쿄코"_s << QString() << true;
+}
+
+void TestTables::initialConsonants()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, query);
+    QFETCH(bool, held);
+    QCOMPARE(NameHoldsQuery(name, query), held);
+}
+
+void TestTables::queriesWithoutConsonantLettersUnchanged()
+{
+    // Every piece of every name, and every piece with a blank inside, finds exactly the names
+    // that hold it as plain text: no koma name has a consonant letter, so the initials never
+    // change an answer the exact search gave.
+    QSet<QString> queries{u"j"_s, u"J"_s, u"쿄 코"_s};
+    for (int k = 0; k < KomaCount; ++k) {
+        const QString name = KomaTable[k][KomaColumn::Name].toString();
+        for (qsizetype from = 0; from < name.size(); ++from) {
+            for (qsizetype length = 1; from + length <= name.size(); ++length) {
+                const QString piece = name.mid(from, length);
+                queries.insert(piece);
+                if (length > 1)
+                    queries.insert(piece.left(1) + u' ' + piece.mid(1));
+            }
+        }
+    }
+    for (const QString &query : std::as_const(queries)) {
+        QList<int> plain;
+        for (int k = 0; k < KomaCount; ++k) {
+            if (KomaTable[k][KomaColumn::Name].contains(query))
+                plain.append(k);
+        }
+        QCOMPARE(SearchKoma(SearchMode::ByName, query, -1), plain);
+    }
+}
+
+void TestTables::everyNameFoundByItsInitials()
+{
+    // The whole name with each syllable typed as its initial consonant letter finds that koma.
+    static constexpr char16_t Initials[] = u"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
+    for (int k = 0; k < KomaCount; ++k) {
+        QString query = KomaTable[k][KomaColumn::Name].toString();
+        for (QChar &c : query) {
+            if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3)
+                c = QChar(Initials[(c.unicode() - 0xAC00) / 588]);
+        }
+        QVERIFY2(SearchKoma(SearchMode::ByName, query, -1).contains(k), qPrintable(query));
+    }
 }
 
 void TestTables::describeKoma_data()

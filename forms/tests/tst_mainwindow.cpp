@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void composingSyllableIsPartOfQuery_data();
     void composingSyllableIsPartOfQuery();
     void pastedLongTextIsSearchedWhole();
+    void composingConsonantIsPartOfQuery();
     void modeSwitchRightAfterStart_data();
     void modeSwitchRightAfterStart();
     void leavingNameModeEmptiesQuery();
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void arrowKeysSwitchModeLikeTheMouse();
     void openDropDownShowsUpTo24Items();
     void enterInOpenDropDown();
+    void enterInOpenDropDownSeenBeforeListCloses();
     void resetFromAbilityMode();
     void sameNameEntriesShowDifferentKoma();
     void userCannotEmptySelection();
@@ -359,6 +362,20 @@ void TestMainWindow::pastedLongTextIsSearchedWhole()
     QCOMPARE(listedKoma(), (QList<int>{35, 97, 217}));
 }
 
+void TestMainWindow::composingConsonantIsPartOfQuery()
+{
+    // A consonant typed alone stays in composition until the next key; Enter searches with it,
+    // and the search reads it as an initial: "ㅋ" done, "ㅋ" composing finds "ㅋㅋ".
+    typeQuery(u"ㅋ"_s);
+    QInputMethodEvent composing(u"ㅋ"_s, {});
+    QCoreApplication::sendEvent(w().e_Name, &composing);
+    QCOMPARE(w().e_Name->text(), u"ㅋ"_s);
+
+    pressEnter(w().e_Name);
+    QCOMPARE(w().e_Name->text(), u"ㅋㅋ"_s);
+    QCOMPARE(listedKoma(), (QList<int>{35, 97, 140, 186, 212, 217}));
+}
+
 void TestMainWindow::modeSwitchRightAfterStart_data()
 {
     QTest::addColumn<int>("mode");
@@ -523,6 +540,44 @@ void TestMainWindow::enterInOpenDropDown()
     QCOMPARE(w().cb_Appearance->currentIndex(), 1);
     QCOMPARE(listedKoma(), (QList<int>{17, 18, 19, 20}));
     QCOMPARE(selectedRow(), 0);
+}
+
+void TestMainWindow::enterInOpenDropDownSeenBeforeListCloses()
+{
+    // Enter runs the search before the open list closes and takes the new item, which searches
+    // again: with the lists emptied beforehand, the first search shows at the moment the list
+    // closes.
+    clickRadio(w().rb_Appearance);
+    w().cb_Appearance->showPopup();
+    QAbstractItemView *view = w().cb_Appearance->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Down);
+    w().ClearResults();
+
+    QList<int> listedAtClose{-1};
+    struct CloseWatch : QObject
+    {
+        std::function<void()> onHide;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                onHide();
+            return false;
+        }
+    } watch;
+    watch.onHide = [&] { listedAtClose = listedKoma(); };
+    view->window()->installEventFilter(&watch);
+    int searches = 0;
+    const QMetaObject::Connection counting =
+        connect(w().lb_List->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++searches; });
+    QTest::keyClick(view, Qt::Key_Return);
+    disconnect(counting);
+    view->window()->removeEventFilter(&watch);
+
+    QCOMPARE(listedAtClose, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    QCOMPARE(searches, 2); // the key's search, then the change's; the key is seen once
+    QCOMPARE(w().cb_Appearance->currentIndex(), 1);
+    QCOMPARE(listedKoma(), (QList<int>{17, 18, 19, 20}));
 }
 
 void TestMainWindow::resetFromAbilityMode()
