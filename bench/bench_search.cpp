@@ -1,6 +1,7 @@
-// Search timings: the plain search over the 305 koma, one koma's detail texts, the main window's
-// start-up, and the window's whole search as the user triggers it (clearing and refilling both list boxes, showing the first
-// hit with its face). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Search timings: the plain search over the 305 koma, one koma's detail texts, a second main
+// window in a warm process, and the window's whole search as the user triggers it (clearing and
+// refilling both list boxes, showing the first hit with its face). Runs on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "Fonts.h"
 #include "KomaLookup.h"
@@ -45,9 +46,10 @@ void DescribeOneKoma(benchmark::State &state)
 }
 BENCHMARK(DescribeOneKoma);
 
-// Making the main window and bringing it up, as the program does at start: the drop-down lists
-// filled, the first search run and koma 0 shown.
-void WindowStartUp(benchmark::State &state)
+// A second main window made and shown inside a process whose fonts, platform plug-in and glyph
+// caches are already warm: what the window's own code costs. It says little about start-up,
+// which bench/startup.sh measures as whole new processes.
+void SecondWindowInWarmProcess(benchmark::State &state)
 {
     for (auto _ : state) {
         TFZRSComaInfo window;
@@ -55,7 +57,7 @@ void WindowStartUp(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(WindowStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(SecondWindowInWarmProcess)->Unit(benchmark::kMillisecond);
 
 // The window's search with every koma listed, the heaviest one a user can start.
 void WindowSearchAll(benchmark::State &state)
