@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     TZrsApplication application(argc, argv);
     // The name the task bar shows. Not the display name: Qt would append that to every caption.
     QCoreApplication::setApplicationName(u"ZRS 코마정보"_s);
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(WindowIcon());
     InstallFontSubstitutes();
 
     // Without its faces the window can't show a koma; say so once, before any window appears.

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 void InstallFontSubstitutes()
@@ -13,7 +15,13 @@ void InstallFontSubstitutes()
 
 QFont WindowFont()
 {
-    QFont font(u"굴림체"_s);
+    // Asked for by its stand-in, not by the name of the layout: a family the machine lacks sends
+    // the font matcher through its whole fallback search, for every script and style, before it
+    // tries the substitute.
+    QFont font;
+    const QString family = u"굴림체"_s;
+    const QStringList standIns = QFont::substitutes(family);
+    font.setFamilies(standIns.isEmpty() ? QStringList{family} : standIns);
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

@@ -95,13 +95,15 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     : QWidget(parent), ImgL_Face(TFaceImageList::builtIn()), XPManifest1(new QObject(this))
 {
     XPManifest1->setObjectName(u"XPManifest1"_s);
+    // Before the controls exist, so that each takes the window font as it is made instead of
+    // resolving its fonts once more when the window's font changes under it.
+    setFont(WindowFont());
     setupUi(this);
 
     // Single fixed border with the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(482, 340);
-    setFont(WindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 

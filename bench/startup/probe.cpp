@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Preloaded into a program under measurement: ends the process right after the first frame of
 // the window whose title is $ZRS_PROBE_TITLE has been handed to the platform, so that a run
-// measures start-up and nothing after it.
+// measures start-up and nothing after it. With $ZRS_PROBE_SHOT set, that frame is saved there as
+// a PNG first, so two builds can be compared pixel by pixel (not while measuring).
 
 #include <QBackingStore>
 #include <QByteArray>
+#include <QImage>
+#include <QPaintDevice>
 #include <QPoint>
 #include <QRegion>
 #include <QWindow>
@@ -44,6 +47,9 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
     QWindow *shown = window ? window : this->window();
     const QByteArray wanted = qgetenv("ZRS_PROBE_TITLE");
     if (shown && shown->title().toUtf8() == wanted) {
+        const QByteArray shot = qgetenv("ZRS_PROBE_SHOT");
+        if (!shot.isEmpty() && paintDevice()->devType() == QInternal::Image)
+            static_cast<QImage *>(paintDevice())->save(QString::fromLocal8Bit(shot), "PNG");
         _exit(0);
     }
 }
