@@ -29,6 +29,21 @@ void SearchByNamePiece(benchmark::State &state)
 }
 BENCHMARK(SearchByNamePiece);
 
+void SearchBySeries(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::BySeries, {}, 29));
+}
+BENCHMARK(SearchBySeries);
+
+// A first character that many names share, so the scan stops and checks often.
+void SearchByCommonSyllable(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, u"이", -1));
+}
+BENCHMARK(SearchByCommonSyllable);
+
 void SearchByAbility(benchmark::State &state)
 {
     for (auto _ : state)
