@@ -10,7 +10,9 @@
 #include "UCopyright.h"
 #include "UTalkComa.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -73,6 +75,30 @@ void FillItems(QComboBox *list, const QStringList &items)
     list->setCurrentIndex(-1);
 }
 
+// The layout makes the pages of the search switcher without a parent and fills them before the
+// switcher takes them, so the name box on the first page lays out its text in the application's
+// font when it is made, loading a family the window never shows. While the controls are made,
+// the application font is the window font; every control ends up in the window font either way.
+class WindowFontWhileMaking
+{
+public:
+    WindowFontWhileMaking() : m_font(QApplication::font()) { QApplication::setFont(WindowFont()); }
+    ~WindowFontWhileMaking() { QApplication::setFont(m_font); }
+    WindowFontWhileMaking(const WindowFontWhileMaking &) = delete;
+    WindowFontWhileMaking &operator=(const WindowFontWhileMaking &) = delete;
+
+private:
+    QFont m_font;
+};
+
+// An open drop-down list shows the list's own font. Qt hands that font to the popup when the
+// list's font changes; lists made in the window font from the start never see that change.
+void GivePopupsTheListFont(QComboBox *first, QComboBox *second)
+{
+    for (QComboBox *list : {first, second})
+        list->view()->window()->setFont(list->font());
+}
+
 // +1 for the arrow keys that move to the next button of a group, -1 for those that move back,
 // 0 for any other key.
 int ArrowStep(const QKeyEvent *event)
@@ -98,7 +124,11 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     // Before the controls exist, so that each takes the window font as it is made instead of
     // resolving its fonts once more when the window's font changes under it.
     setFont(WindowFont());
-    setupUi(this);
+    {
+        const WindowFontWhileMaking windowFont;
+        setupUi(this);
+    }
+    GivePopupsTheListFont(cb_Appearance, cb_Ability);
 
     // Single fixed border with the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
