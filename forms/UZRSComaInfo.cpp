@@ -10,9 +10,9 @@
 #include "UCopyright.h"
 #include "UTalkComa.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
