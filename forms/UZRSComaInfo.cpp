@@ -18,6 +18,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -99,6 +100,19 @@ void GivePopupsTheListFont(QComboBox *first, QComboBox *second)
         list->view()->window()->setFont(list->font());
 }
 
+// The application's style, except that a drop-down list always opens as a scrolling list.
+class TListPopupStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // +1 for the arrow keys that move to the next button of a group, -1 for those that move back,
 // 0 for any other key.
 int ArrowStep(const QKeyEvent *event)
@@ -157,8 +171,15 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
 
     // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
     // menu as tall as all its items instead; this asks every style for the list.
+    auto *listPopups = new TListPopupStyle;
+    listPopups->setParent(this);
     for (QComboBox *list : {cb_Appearance, cb_Ability})
-        list->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
+        list->setStyle(listPopups);
+    // The navy rule under the buttons: the panel's background, filled (a style sheet would do
+    // the same at many times the cost).
+    QPalette rule = Shape1->palette();
+    rule.setColor(Shape1->backgroundRole(), QColor(0x00, 0x00, 0x80));
+    Shape1->setPalette(rule);
 
     // The mode buttons form one group whose ids are their tags (the search modes); only the
     // checked one is a tab stop.

@@ -2,10 +2,12 @@
 // Preloaded into a program under measurement: ends the process right after the first frame of
 // the window whose title is $ZRS_PROBE_TITLE has been handed to the platform, so that a run
 // measures start-up and nothing after it. With $ZRS_PROBE_SHOT set, that frame is saved there as
-// a PNG first, so two builds can be compared pixel by pixel (not while measuring).
+// a PNG first, so two builds can be compared pixel by pixel; with $ZRS_PROBE_SMAPS set, the
+// process's memory map with resident sizes is copied there (neither while measuring).
 
 #include <QBackingStore>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPoint>
@@ -16,6 +18,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,6 +54,14 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
         const QByteArray shot = qgetenv("ZRS_PROBE_SHOT");
         if (!shot.isEmpty() && paintDevice()->devType() == QInternal::Image)
             static_cast<QImage *>(paintDevice())->save(QString::fromLocal8Bit(shot), "PNG");
+        const QByteArray smaps = qgetenv("ZRS_PROBE_SMAPS");
+        if (!smaps.isEmpty()) {
+            QFile::remove(QString::fromLocal8Bit(smaps));
+            QFile in(u"/proc/self/smaps"_s);
+            QFile out(QString::fromLocal8Bit(smaps));
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
         _exit(0);
     }
 }
