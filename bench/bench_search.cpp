@@ -1,10 +1,13 @@
 // Search timings: the plain search over the 305 koma, one koma's detail texts, a second main
 // window in a warm process, and the window's whole search as the user triggers it (clearing and
-// refilling both list boxes, showing the first hit with its face). Runs on the offscreen
-// platform unless QT_QPA_PLATFORM says otherwise.
+// refilling both list boxes, showing the first hit with its face), and the talk dialog from the
+// talk button to its first frame. Runs on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 
 #include "Fonts.h"
 #include "KomaLookup.h"
+#include "Tables.h"
+#include "UTalkComa.h"
 #include "UZRSComaInfo.h"
 
 #include <QApplication>
@@ -97,6 +100,23 @@ void WindowSearchByName(benchmark::State &state)
     }
 }
 BENCHMARK(WindowSearchByName)->Unit(benchmark::kMicrosecond);
+
+// The talk button's work: the dialog made for koma 170 (손오공), filled
+// with its first size and painted once, then closed.
+void TalkDialogOpened(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    const int komaNo = 170;
+    const int talkNo = KomaTable[komaNo][TalkNo].toInt();
+    for (auto _ : state) {
+        TFTalkComa dialog(window.ImgL_Face, &window);
+        dialog.SetBattleKoma(komaNo, talkNo);
+        dialog.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(TalkDialogOpened)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
