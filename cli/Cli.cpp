@@ -7,6 +7,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "ZrsVersion.h"
 
 #include <QMap>
 #include <QString>
@@ -45,6 +46,8 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
         코마의 얼굴 그림(46×44)을 PNG로 출력합니다. 투명한 곳은 마스크를 따릅니다.
   --help
         이 도움말을 출력합니다.
+  --version
+        버전을 출력합니다.
 
 잘못된 명령이나 옵션, 범위 밖의 번호는 표준 오류에 한 줄로 알리고 상태 2로 끝납니다.
 바이너리(export faces, face)는 터미널에 쓰지 않습니다: 파일이나 파이프로 돌리십시오.
@@ -393,6 +396,10 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
     try {
         if (command == u"--help" || command == u"-h") {
             result.out = HelpText.toUtf8();
+            return result;
+        }
+        if (command == u"--version") {
+            result.out = (u"zrs-koma Ver. "_s + ZrsVersionText + u'\n').toUtf8();
             return result;
         }
         // As the viewer does at start-up: a damaged face set is reported before anything else.

@@ -1,16 +1,87 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// NanumGothicCoding draws Hangul exactly twice as wide as Latin at even pixel sizes, as the
+// fixed-pitch Korean face the layouts were drawn for does, so they line up the same way.
+const QString WindowFace = u"NanumGothicCoding"_s;
+const QString WindowFacePackage = u"fonts-nanum"_s;
+// No other face Debian ships has those metrics. The nearest is this one: the same fixed Latin
+// advance, so captions padded with spaces still line up, but its Hangul is a pixel narrower and
+// its lines are 17 pixels high, so tall that the 12-pixel labels clip.
+const QString WindowFaceFallback = u"Noto Sans Mono CJK KR"_s;
+
+// Latin only; Hangul in the about box falls back to the system's Korean face.
+const QString AboutFace = u"Comic Neue"_s;
+const QString AboutFacePackage = u"fonts-comic-neue"_s;
+
+} // namespace
+
+FontStandIns ChooseFontStandIns(const QStringList &families,
+                                const std::function<bool(const QString &)> &fitsLayout)
+{
+    FontStandIns standIns;
+    if (families.contains(WindowFace)) {
+        standIns.windowFace = WindowFace;
+    } else {
+        standIns.missingPackages << WindowFacePackage;
+        for (const QString &family : families) {
+            if (fitsLayout(family)) {
+                standIns.windowFace = family;
+                break;
+            }
+        }
+        if (standIns.windowFace.isEmpty() && families.contains(WindowFaceFallback))
+            standIns.windowFace = WindowFaceFallback;
+    }
+    if (families.contains(AboutFace))
+        standIns.aboutFace = AboutFace;
+    else
+        standIns.missingPackages << AboutFacePackage;
+    return standIns;
+}
+
+void InstallFontSubstitutes(const FontStandIns &standIns)
+{
+    if (!standIns.windowFace.isEmpty())
+        QFont::insertSubstitution(u"굴림체"_s, standIns.windowFace);
+    if (!standIns.aboutFace.isEmpty())
+        QFont::insertSubstitution(u"Kristen ITC"_s, standIns.aboutFace);
+}
+
+bool FitsWindowLayout(const QString &family)
+{
+    if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean))
+        return false;
+    const int pixels = WindowFont().pixelSize();
+    QFont font(family);
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const auto width = [&metrics](char16_t c) { return metrics.horizontalAdvance(QChar(c)); };
+    const int half = pixels / 2;
+    return width(u'i') == half && width(u'W') == half && width(u'0') == half &&
+           width(u'가') == pixels && width(u'힣') == pixels && metrics.height() <= pixels;
+}
+
 void InstallFontSubstitutes()
 {
-    // NanumGothicCoding draws Hangul exactly twice as wide as Latin at even pixel sizes, as the
-    // fixed-pitch Korean face the layouts were drawn for does, so they line up the same way.
-    QFont::insertSubstitution(u"굴림체"_s, u"NanumGothicCoding"_s);
-    // Latin only; Hangul in the about box falls back to the system's Korean face.
-    QFont::insertSubstitution(u"Kristen ITC"_s, u"Comic Neue"_s);
+    InstallFontSubstitutes(ChooseFontStandIns(QFontDatabase::families(), FitsWindowLayout));
+}
+
+QString MissingFontsNotice(const FontStandIns &standIns)
+{
+    if (standIns.missingPackages.isEmpty())
+        return {};
+    const QString packages = standIns.missingPackages.join(u' ');
+    return u"화면 배치에 쓰는 글꼴이 설치되어 있지 않아 글자가 잘리거나 겹쳐 보일 수 있습니다.\n"
+           u"다음 패키지를 설치한 뒤 프로그램을 다시 시작하십시오:\n\n"
+           u"    sudo apt install %1"_s.arg(packages);
 }
 
 QFont WindowFont()

@@ -1,11 +1,44 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The windows are laid out for "굴림체" (and the about box for "Kristen ITC"). Where a platform
 // lacks them, Qt's font matching takes the stand-ins registered here, so the layouts keep their
-// family names as written. Call before the first window is made; a second call changes nothing.
+// family names as written.
+
+// What start-up makes of the installed faces: the family that stands in for each layout face
+// and the Debian packages whose face is missing. An empty stand-in leaves the choice to Qt.
+struct FontStandIns
+{
+    QString windowFace; // for "굴림체"
+    QString aboutFace;  // for "Kristen ITC"
+    QStringList missingPackages;
+};
+
+// Picks the stand-ins from `families` (what the font database holds). The faces the layouts
+// were measured in come first. Without NanumGothicCoding its package is reported missing, and
+// the window takes the first other family that `fitsLayout` accepts, else the nearest face
+// Debian ships (Noto Sans Mono CJK KR, same Latin advance), else whatever Qt finds.
+FontStandIns ChooseFontStandIns(const QStringList &families,
+                                const std::function<bool(const QString &)> &fitsLayout);
+
+// Whether `family` can stand in for "굴림체" without moving or clipping anything: Korean, Latin
+// fixed at 6 and Hangul at 12 pixels wide, and no taller than the 12-pixel labels, at the window
+// font's size.
+bool FitsWindowLayout(const QString &family);
+
+// Registers the stand-ins. Call before the first window is made. The overload without an
+// argument chooses from the font database's families, measuring with FitsWindowLayout.
+void InstallFontSubstitutes(const FontStandIns &standIns);
 void InstallFontSubstitutes();
+
+// The one-time notice for the user when a layout face is missing (empty when none is): which
+// Debian packages to install, in Korean.
+QString MissingFontsNotice(const FontStandIns &standIns);
 
 // The font of every control that does not set its own: "굴림체", a character height of 12
 // pixels (9 points at 96 dots per inch).

@@ -8,7 +8,7 @@ namespace {
 
 QString Drawing(int size)
 {
-    return u":/icons/hicolor/%1x%1/apps/zrs-komainfo.png"_s.arg(size);
+    return u":/icons/hicolor/%1x%1/apps/org.starlitpanel.ZrsKomaInfo.png"_s.arg(size);
 }
 
 } // namespace

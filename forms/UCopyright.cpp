@@ -1,7 +1,9 @@
 #include "UCopyright.h"
 
 #include "BaseLib.h"
+#include "DesktopWindow.h"
 #include "Fonts.h"
+#include "ZrsVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +19,7 @@ namespace {
 // The right edge that the version line keeps however long its text grows.
 constexpr int VersionRightEdge = 352;
 
-const QString VersionText = u"1.0[build 2007.07.22]"_s;
+const QString VersionText = ZrsVersionText.toString();
 
 // The four credit lines: "▷ ", the role padded to the width of four syllables, " : " and who
 // did it, each nickname with its community in parentheses.
@@ -128,8 +130,10 @@ void TFCopyright::FormClose(QObject *, QCloseEvent *event)
 void TFCopyright::showEvent(QShowEvent *event)
 {
     // Once per display, not again when the window system merely re-shows the box.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        PrepareWindow(this, parentWidget() ? parentWidget()->window() : nullptr);
         FormShow(this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "UTalkComa.h"
 
 #include "Convert.h"
+#include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
 #include "Fonts.h"
@@ -12,8 +13,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -171,11 +170,7 @@ void TFTalkComa::FormClose(QObject *, QCloseEvent *event)
 
 void TFTalkComa::placeOverOpener()
 {
-    const QWidget *opener = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!opener)
-        return;
-    const QPoint centre = opener->frameGeometry().center();
-    move(std::max(0, centre.x() - width() / 2), std::max(0, centre.y() - height() / 2));
+    PrepareWindow(this, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 void TFTalkComa::showEvent(QShowEvent *event)

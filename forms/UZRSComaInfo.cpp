@@ -2,6 +2,7 @@
 
 #include "BaseLib.h"
 #include "Convert.h"
+#include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
 #include "Fonts.h"
@@ -19,7 +20,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -152,14 +152,14 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     setAutoFillBackground(true);
 
     // The memo sits in a disabled panel so that it never takes the focus or the mouse, yet its
-    // text must read like the labels beside it: no greyed text, the parent's background.
+    // text must read like the labels beside it: no greyed text, and no background of its own,
+    // so that what shows behind the text is exactly the panel's, however the style paints it.
     QPalette memo = mm_Ability->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        memo.setColor(group, QPalette::Base, palette().color(QPalette::Active, QPalette::Button));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         memo.setColor(group, QPalette::Text,
                       palette().color(QPalette::Active, QPalette::WindowText));
-    }
     mm_Ability->setPalette(memo);
+    mm_Ability->viewport()->setAutoFillBackground(false);
     mm_Ability->document()->setDocumentMargin(0);
 
     // Red through the palette, not a style sheet: a style sheet would take the label out of the
@@ -277,8 +277,7 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     RunGuarded([this] { FormShow(this); });
-    if (const QScreen *target = screen())
-        move(target->availableGeometry().center() - rect().center());
+    PrepareWindow(this, nullptr);
 }
 
 int TFZRSComaInfo::SelectedKomaNo() const

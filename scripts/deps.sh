@@ -5,7 +5,7 @@ set -euo pipefail
 
 zrs_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fonts-nanum fonts-comic-neue
   libbenchmark-dev
 )

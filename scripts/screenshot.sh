@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the windows if needed, renders them under a virtual X display as a user sees them and
-# saves docs/main-window.png (koma 0), docs/talk-dialog.png (koma 170, size 8) and
+# saves docs/main-window.png (koma 0), docs/talk-dialog.png (koma 170, size 6) and
 # docs/about-box.png.
 #   scripts/screenshot.sh [build directory]   (default: build/default)
 set -euo pipefail

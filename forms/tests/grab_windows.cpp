@@ -1,6 +1,6 @@
 // Renders the three windows as a user sees them and saves them for the documentation, in one
 // run: the main window as it first comes up (koma 0), the talk koma dialog for koma 170 at
-// battle-koma size 8 opened from it, and the about box. Used by scripts/screenshot.sh; not a
+// battle-koma size 6 opened from it, and the about box. Used by scripts/screenshot.sh; not a
 // test.
 //   grab_windows <output directory>
 #include "ErrorReporter.h"
@@ -56,14 +56,14 @@ int main(int argc, char *argv[])
     afterPainting(&window, [&] {
         ok = save(&window, out.filePath(u"main-window.png"_s)) && ok;
 
-        // The talk dialog, opened as the talk button opens it, with size 8 chosen inside its
-        // modal display.
+        // The talk dialog, opened as the talk button opens it, with size 6 chosen inside its
+        // modal display: a size whose three partners all speak.
         window.lb_List->setCurrentRow(170);
         QTimer::singleShot(0, &window, [&] {
             auto *dialog = qobject_cast<TFTalkComa *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            dialog->rb_BC8->click();
+            dialog->rb_BC6->click();
             afterPainting(dialog, [&, dialog] {
                 ok = save(dialog, out.filePath(u"talk-dialog.png"_s)) && ok;
                 dialog->b_Close->click();

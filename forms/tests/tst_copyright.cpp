@@ -50,7 +50,7 @@ void TestCopyright::programIconIsThe16ColourPicture()
 
     // The 32-pixel drawing itself, not a scaled-down larger one: 16 colours at most, with
     // transparent corners.
-    const QImage image = QImage(u":/icons/hicolor/32x32/apps/zrs-komainfo.png"_s)
+    const QImage image = QImage(u":/icons/hicolor/32x32/apps/org.starlitpanel.ZrsKomaInfo.png"_s)
                              .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(32, 32));
     QSet<QRgb> colours;

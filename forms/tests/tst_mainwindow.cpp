@@ -53,6 +53,7 @@ private Q_SLOTS:
     void detailPanel();
     void movingOnClearsHiddenPlanetAndTalkButton();
     void hiddenPlanetInWindowFont();
+    void memoBackgroundIsItsPanels();
     void tabOrderFollowsCheckedMode();
     void handlerErrorIsReportedWindowStays();
     void closeButtonClosesWindow();
@@ -681,6 +682,21 @@ void TestMainWindow::hiddenPlanetInWindowFont()
     const QFontInfo shown = w().l_HiddenArea->fontInfo();
     QCOMPARE(shown.family(), QFontInfo(w().l_Name->font()).family());
     QCOMPARE(shown.pixelSize(), 12);
+}
+
+void TestMainWindow::memoBackgroundIsItsPanels()
+{
+    // Beside the memo's text and past it: the panel around it and the memo's own empty part
+    // must be one colour, or the memo shows as a faint rectangle.
+    const QImage shot = w().grab().toImage();
+    const QPoint memo = w().mm_Ability->mapTo(&w(), QPoint(0, 0));
+    const QPoint memoEmpty =
+        memo + QPoint(w().mm_Ability->width() - 2, w().mm_Ability->height() - 2);
+    const QPoint panelLeft = memo + QPoint(-3, w().mm_Ability->height() / 2);
+    const QPoint panelBelow =
+        memo + QPoint(w().mm_Ability->width() / 2, w().mm_Ability->height() + 2);
+    QCOMPARE(QColor(shot.pixel(memoEmpty)), QColor(shot.pixel(panelLeft)));
+    QCOMPARE(QColor(shot.pixel(memoEmpty)), QColor(shot.pixel(panelBelow)));
 }
 
 void TestMainWindow::tabOrderFollowsCheckedMode()

@@ -302,7 +302,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    const QString name = u"zrs-komainfo"_s;
+    const QString name = u"org.starlitpanel.ZrsKomaInfo"_s;
     const std::vector<Shape> shapes = Design();
 
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
