@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(u"ZRS 코마정보"_s);
     // The application id: the window, the menu entry and the software centre name one program.
     QGuiApplication::setDesktopFileName(u"org.starlitpanel.ZrsKomaInfo"_s);
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(WindowIcon());
     const FontStandIns fonts = ChooseFontStandIns(QFontDatabase::families(), FitsWindowLayout);
     InstallFontSubstitutes(fonts);
 

@@ -1,9 +1,13 @@
-// Search timings: the plain search over the 305 koma, one koma's detail texts, the main window's
-// start-up, and the window's whole search as the user triggers it (clearing and refilling both list boxes, showing the first
-// hit with its face). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Search timings: the plain search over the 305 koma, one koma's detail texts, a second main
+// window in a warm process, and the window's whole search as the user triggers it (clearing and
+// refilling both list boxes, showing the first hit with its face), and the talk dialog from the
+// talk button to its first frame. Runs on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 
 #include "Fonts.h"
 #include "KomaLookup.h"
+#include "Tables.h"
+#include "UTalkComa.h"
 #include "UZRSComaInfo.h"
 
 #include <QApplication>
@@ -44,6 +48,21 @@ void SearchBySyllableAndInitial(benchmark::State &state)
 }
 BENCHMARK(SearchBySyllableAndInitial);
 
+void SearchBySeries(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::BySeries, {}, 29));
+}
+BENCHMARK(SearchBySeries);
+
+// A first character that many names share, so the scan stops and checks often.
+void SearchByCommonSyllable(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, u"이", -1));
+}
+BENCHMARK(SearchByCommonSyllable);
+
 void SearchByAbility(benchmark::State &state)
 {
     for (auto _ : state)
@@ -61,9 +80,10 @@ void DescribeOneKoma(benchmark::State &state)
 }
 BENCHMARK(DescribeOneKoma);
 
-// Making the main window and bringing it up, as the program does at start: the drop-down lists
-// filled, the first search run and koma 0 shown.
-void WindowStartUp(benchmark::State &state)
+// A second main window made and shown inside a process whose fonts, platform plug-in and glyph
+// caches are already warm: what the window's own code costs. It says little about start-up,
+// which bench/startup.sh measures as whole new processes.
+void SecondWindowInWarmProcess(benchmark::State &state)
 {
     for (auto _ : state) {
         TFZRSComaInfo window;
@@ -71,7 +91,7 @@ void WindowStartUp(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(WindowStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(SecondWindowInWarmProcess)->Unit(benchmark::kMillisecond);
 
 // The window's search with every koma listed, the heaviest one a user can start.
 void WindowSearchAll(benchmark::State &state)
@@ -156,6 +176,23 @@ void SearchMiBQuery(benchmark::State &state)
         benchmark::DoNotOptimize(SearchKoma(SearchMode::ByName, query, -1));
 }
 BENCHMARK(SearchMiBQuery)->Unit(benchmark::kMicrosecond);
+
+// The talk button's work: the dialog made for koma 170 (손오공), filled
+// with its first size and painted once, then closed.
+void TalkDialogOpened(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    const int komaNo = 170;
+    const int talkNo = KomaTable[komaNo][TalkNo].toInt();
+    for (auto _ : state) {
+        TFTalkComa dialog(window.ImgL_Face, &window);
+        dialog.SetBattleKoma(komaNo, talkNo);
+        dialog.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(TalkDialogOpened)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

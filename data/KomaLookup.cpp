@@ -1,9 +1,11 @@
 #include "KomaLookup.h"
 
 #include "Convert.h"
+#include "KomaColumns.h"
 #include "Tables.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +62,42 @@ bool matchesAt(QStringView name, qsizetype at, QStringView query)
     return true;
 }
 
+// The koma whose name holds `needle`, in koma order; an empty needle is held by every name. The
+// names lie one after the other in one run of text, so the needle's first character is found by
+// the toolkit's vectorised scan, and each place it occurs is checked whole within its own name.
+void appendNameHits(QStringView needle, QList<int> &hits)
+{
+    if (needle.isEmpty()) {
+        hits.resize(KomaCount);
+        std::iota(hits.begin(), hits.end(), 0);
+        return;
+    }
+    const QChar first = needle.front();
+    int koma = 0;
+    for (qsizetype at = KomaNames.indexOf(first); at >= 0; at = KomaNames.indexOf(first, at)) {
+        // The koma whose name holds position `at` (the places come in rising order).
+        while (KomaNameStarts[koma + 1] <= at)
+            ++koma;
+        const qsizetype end = KomaNameStarts[koma + 1];
+        if (at + needle.size() <= end && KomaNames.sliced(at, needle.size()) == needle) {
+            hits.append(koma);
+            at = end; // one hit per koma
+        } else {
+            ++at;
+        }
+    }
+}
+
+// The koma whose number in `column` is `itemIndex`, in koma order.
+void appendNumberHits(const std::array<std::int8_t, KomaCount> &column, int itemIndex,
+                      QList<int> &hits)
+{
+    for (int k = 0; k < KomaCount; ++k) {
+        if (column[k] == itemIndex)
+            hits.append(k);
+    }
+}
+
 QString inParentheses(QStringView text)
 {
     return u'(' + text.toString() + u')';
@@ -101,33 +139,28 @@ bool NameHoldsQuery(QStringView name, QStringView query)
 
 QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex)
 {
-    const QStringView needle = StripBlanks(query);
     QList<int> hits;
-    // A query with a consonant letter has a pass of its own, so the exact search below stays
-    // as it was, at its cost.
-    if (mode == SearchMode::ByName && hasConsonantLetter(needle)) {
-        for (int k = 0; k < KomaCount; ++k) {
-            if (holdsByInitials(KomaTable[k][Name], needle))
-                hits.append(k);
+    switch (mode) {
+    case SearchMode::ByName: {
+        // A query with a consonant letter has a pass of its own, so the exact search keeps its
+        // cost.
+        const QStringView needle = StripBlanks(query);
+        if (hasConsonantLetter(needle)) {
+            for (int k = 0; k < KomaCount; ++k) {
+                if (holdsByInitials(KomaTable[k][Name], needle))
+                    hits.append(k);
+            }
+        } else {
+            appendNameHits(needle, hits);
         }
-        return hits;
+        break;
     }
-    for (int k = 0; k < KomaCount; ++k) {
-        const TableRow<6> &row = KomaTable[k];
-        bool hit = false;
-        switch (mode) {
-        case SearchMode::ByName:
-            hit = needle.isEmpty() || row[Name].contains(needle, Qt::CaseSensitive);
-            break;
-        case SearchMode::BySeries:
-            hit = TextIndexToInt(row[SeriesNo]) == itemIndex;
-            break;
-        case SearchMode::ByAbility:
-            hit = TextIndexToInt(row[AbilityNo]) == itemIndex;
-            break;
-        }
-        if (hit)
-            hits.append(k);
+    case SearchMode::BySeries:
+        appendNumberHits(KomaSeriesNos, itemIndex, hits);
+        break;
+    case SearchMode::ByAbility:
+        appendNumberHits(KomaAbilityNos, itemIndex, hits);
+        break;
     }
     return hits;
 }

@@ -2,6 +2,8 @@
 // in a comment. The four hanja that code page 949 maps to compatibility ideographs are written as
 // escapes: typed, an editor could fold them into the unified ideographs, which are other texts.
 
+#include "Convert.h"
+#include "KomaColumns.h"
 #include "Tables.h"
 
 // clang-format off
@@ -448,3 +450,52 @@ constexpr TextTable<AbilityCount, 3> AbilityTable = std::to_array<TableRow<3>>({
 });
 
 // clang-format on
+
+namespace {
+
+// A text-index column of KomaTable as numbers. Evaluated while compiling: a cell that converts to
+// no row of its table is not a constant expression there, and the build stops on it.
+constexpr std::array<std::int8_t, KomaCount> IndexColumn(KomaColumn column, int rows)
+{
+    static_assert(SeriesCount <= 127 && AbilityCount <= 127);
+    std::array<std::int8_t, KomaCount> numbers{};
+    for (int k = 0; k < KomaCount; ++k) {
+        const int row = TextIndexToInt(KomaTable[k][column]);
+        if (row < -1 || row >= rows)
+            throw "KomaTable: a text index outside its table";
+        numbers[k] = std::int8_t(row);
+    }
+    return numbers;
+}
+
+constexpr std::size_t NameChars()
+{
+    std::size_t chars = 0;
+    for (const TableRow<6> &row : KomaTable)
+        chars += std::size_t(row[Name].size());
+    return chars;
+}
+static_assert(NameChars() <= 0xFFFF);
+
+constexpr std::array<char16_t, NameChars()> JoinedNames = [] {
+    std::array<char16_t, NameChars()> text{};
+    std::size_t at = 0;
+    for (const TableRow<6> &row : KomaTable)
+        for (qsizetype i = 0; i < row[Name].size(); ++i)
+            text[at++] = row[Name][i].unicode();
+    return text;
+}();
+
+} // namespace
+
+constexpr std::array<std::int8_t, KomaCount> KomaSeriesNos = IndexColumn(SeriesNo, SeriesCount);
+constexpr std::array<std::int8_t, KomaCount> KomaAbilityNos = IndexColumn(AbilityNo, AbilityCount);
+
+constexpr QStringView KomaNames(JoinedNames.data(), qsizetype(JoinedNames.size()));
+
+constexpr std::array<std::uint16_t, KomaCount + 1> KomaNameStarts = [] {
+    std::array<std::uint16_t, KomaCount + 1> starts{};
+    for (int k = 0; k < KomaCount; ++k)
+        starts[k + 1] = std::uint16_t(starts[k] + KomaTable[k][Name].size());
+    return starts;
+}();

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +86,13 @@ QString MissingFontsNotice(const FontStandIns &standIns)
 
 QFont WindowFont()
 {
-    QFont font(u"굴림체"_s);
+    // Asked for by its stand-in, not by the name of the layout: a family the machine lacks sends
+    // the font matcher through its whole fallback search, for every script and style, before it
+    // tries the substitute.
+    QFont font;
+    const QString family = u"굴림체"_s;
+    const QStringList standIns = QFont::substitutes(family);
+    font.setFamilies(standIns.isEmpty() ? QStringList{family} : standIns);
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

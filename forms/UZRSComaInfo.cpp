@@ -12,6 +12,7 @@
 #include "UCopyright.h"
 #include "UTalkComa.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -75,6 +77,43 @@ void FillItems(QComboBox *list, const QStringList &items)
     list->setCurrentIndex(-1);
 }
 
+// The layout makes the pages of the search switcher without a parent and fills them before the
+// switcher takes them, so the name box on the first page lays out its text in the application's
+// font when it is made, loading a family the window never shows. While the controls are made,
+// the application font is the window font; every control ends up in the window font either way.
+class WindowFontWhileMaking
+{
+public:
+    WindowFontWhileMaking() : m_font(QApplication::font()) { QApplication::setFont(WindowFont()); }
+    ~WindowFontWhileMaking() { QApplication::setFont(m_font); }
+    WindowFontWhileMaking(const WindowFontWhileMaking &) = delete;
+    WindowFontWhileMaking &operator=(const WindowFontWhileMaking &) = delete;
+
+private:
+    QFont m_font;
+};
+
+// An open drop-down list shows the list's own font. Qt hands that font to the popup when the
+// list's font changes; lists made in the window font from the start never see that change.
+void GivePopupsTheListFont(QComboBox *first, QComboBox *second)
+{
+    for (QComboBox *list : {first, second})
+        list->view()->window()->setFont(list->font());
+}
+
+// The application's style, except that a drop-down list always opens as a scrolling list.
+class TListPopupStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // +1 for the arrow keys that move to the next button of a group, -1 for those that move back,
 // 0 for any other key.
 int ArrowStep(const QKeyEvent *event)
@@ -98,14 +137,20 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
 {
     XPManifest1->setObjectName(u"XPManifest1"_s);
     InstallAccessibleRoles();
-    setupUi(this);
+    // Before the controls exist, so that each takes the window font as it is made instead of
+    // resolving its fonts once more when the window's font changes under it.
+    setFont(WindowFont());
+    {
+        const WindowFontWhileMaking windowFont;
+        setupUi(this);
+    }
     NameControls(*this);
+    GivePopupsTheListFont(cb_Appearance, cb_Ability);
 
     // Single fixed border with the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(482, 340);
-    setFont(WindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -129,8 +174,15 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
 
     // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
     // menu as tall as all its items instead; this asks every style for the list.
+    auto *listPopups = new TListPopupStyle;
+    listPopups->setParent(this);
     for (QComboBox *list : {cb_Appearance, cb_Ability})
-        list->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
+        list->setStyle(listPopups);
+    // The navy rule under the buttons: the panel's background, filled (a style sheet would do
+    // the same at many times the cost).
+    QPalette rule = Shape1->palette();
+    rule.setColor(Shape1->backgroundRole(), QColor(0x00, 0x00, 0x80));
+    Shape1->setPalette(rule);
 
     // The mode buttons form one group whose ids are their tags (the search modes); only the
     // checked one is a tab stop.

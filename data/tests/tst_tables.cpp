@@ -1,4 +1,5 @@
 #include "Convert.h"
+#include "KomaColumns.h"
 #include "KomaLookup.h"
 #include "Tables.h"
 
@@ -218,6 +219,8 @@ private Q_SLOTS:
     void initialConsonants();
     void queriesWithoutConsonantLettersUnchanged();
     void everyNameFoundByItsInitials();
+    void searchColumnsFollowTheTable();
+    void nameSearchAgreesWithRowByRow();
     void describeKoma_data();
     void describeKoma();
 };
@@ -845,6 +848,48 @@ void TestTables::everyNameFoundByItsInitials()
         }
         QVERIFY2(SearchKoma(SearchMode::ByName, query, -1).contains(k), qPrintable(query));
     }
+}
+
+void TestTables::searchColumnsFollowTheTable()
+{
+    for (int k = 0; k < KomaCount; ++k) {
+        QCOMPARE(int(KomaSeriesNos[k]), TextIndexToInt(KomaTable[k][SeriesNo]));
+        QCOMPARE(int(KomaAbilityNos[k]), TextIndexToInt(KomaTable[k][AbilityNo]));
+        const QStringView name =
+            KomaNames.sliced(KomaNameStarts[k], KomaNameStarts[k + 1] - KomaNameStarts[k]);
+        QCOMPARE(name, KomaTable[k][Name]);
+    }
+    QCOMPARE(qsizetype(KomaNameStarts[KomaCount]), KomaNames.size());
+}
+
+// The name search scans all names as one run of text; whatever it finds must be what looking at
+// every name on its own finds: for every piece of every name, and for the pieces that run from
+// the end of one name into the next, which no name holds.
+void TestTables::nameSearchAgreesWithRowByRow()
+{
+    const auto rowByRow = [](QStringView piece) {
+        QList<int> hits;
+        for (int k = 0; k < KomaCount; ++k) {
+            if (KomaTable[k][Name].contains(piece))
+                hits.append(k);
+        }
+        return hits;
+    };
+    QSet<QString> pieces;
+    for (int k = 0; k < KomaCount; ++k) {
+        const QString name = KomaTable[k][Name].toString();
+        for (qsizetype from = 0; from < name.size(); ++from)
+            for (qsizetype length = 1; from + length <= name.size(); ++length)
+                pieces.insert(name.sliced(from, length));
+        if (k + 1 < KomaCount) {
+            const QString next = KomaTable[k + 1][Name].toString();
+            pieces.insert(name.right(1) + next.left(1));
+            pieces.insert(name + next);
+        }
+    }
+    for (const QString &piece : std::as_const(pieces))
+        QVERIFY2(SearchKoma(SearchMode::ByName, piece, -1) == rowByRow(piece), qPrintable(piece));
+    QCOMPARE(SearchKoma(SearchMode::ByName, u"나히"_s, -1), QList<int>{}); // 세나 | 히루마
 }
 
 void TestTables::describeKoma_data()

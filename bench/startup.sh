@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Start-up of the viewer as whole new processes, against two floors built beside it in the same
+# run: an empty window of the same size, and the cheapest window showing the same kinds of text.
+# Each program runs under a private Xvfb on the xcb platform and is ended by a preloaded probe
+# right after the first frame of its window has been handed to the X server.
+#
+#   bench/startup.sh [--runs N] [--callgrind-runs N] [--keep DIR]
+#
+# Figures: instructions (callgrind, the median of --callgrind-runs, 3 by default; stable where
+# wall time is not), the median wall time of --runs (15) and the median peak resident size. What
+# counts is the ratio to the floors; absolute figures move with the machine and its font caches.
+# --keep DIR leaves the callgrind profiles there for callgrind_annotate.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+runs=15
+callgrind_runs=3
+keep=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --callgrind-runs) callgrind_runs=$2; shift 2 ;;
+    --keep) keep=$2; shift 2 ;;
+    *) echo "usage: bench/startup.sh [--runs N] [--callgrind-runs N] [--keep DIR]" >&2; exit 2 ;;
+  esac
+done
+
+zrs_install_missing valgrind xvfb
+echo "==> Building the viewer, the floors, the probe and the runner (preset default)"
+cmake --preset default -DZRS_BENCHMARKS=ON >/dev/null
+cmake --build --preset default -j "$(nproc)" \
+  --target zrs-koma-info floor_empty floor_text startup_probe run_cold >/dev/null
+build=build/default
+probe=$PWD/$build/bench/libstartup_probe.so
+runner=$PWD/$build/bench/run_cold
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime"
+
+# A display of its own, on the first free number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$(cat "$work/display")"
+
+# The same bare environment for every program: no session bus (the toolkit would otherwise try
+# to start one), a fixed locale.
+run_env() {
+  local title=$1; shift
+  env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 DISPLAY="$display" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \
+    LD_PRELOAD="$probe" ZRS_PROBE_TITLE="$title" "$@"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+declare -A ir wall rss
+measure() {
+  local key=$1 title=$2 program=$3
+  echo "==> $key"
+  run_env "$title" "$runner" 2 "$program" >/dev/null # warm the file and font caches
+  local i counts=()
+  for i in $(seq "$callgrind_runs"); do
+    local out="$work/$key.$i.callgrind"
+    run_env "$title" valgrind --tool=callgrind --callgrind-out-file="$out" "$program" 2>/dev/null
+    counts+=("$(awk '/^summary:/ { print $2 }' "$out")")
+    if [ -n "$keep" ]; then mkdir -p "$keep"; cp "$out" "$keep/"; fi
+  done
+  ir[$key]=$(printf '%s\n' "${counts[@]}" | median)
+  local line
+  line=$(run_env "$title" "$runner" "$runs" "$program")
+  wall[$key]=$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line")
+  rss[$key]=$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line")
+}
+
+measure viewer "Zenith Rumble Saga - 코마정보" "$PWD/$build/app/zrs-koma-info"
+measure text-floor "floor-text" "$PWD/$build/bench/floor_text"
+measure empty-floor "floor-empty" "$PWD/$build/bench/floor_empty"
+
+echo
+printf '%-12s %14s %12s %14s\n' program "instructions" "wall ms" "peak RSS MiB"
+for key in viewer text-floor empty-floor; do
+  awk -v k="$key" -v i="${ir[$key]}" -v w="${wall[$key]}" -v r="${rss[$key]}" \
+    'BEGIN { printf "%-12s %14.1fM %12.1f %14.1f\n", k, i / 1e6, w, r / 1024 }'
+done
+echo
+for floor in text-floor empty-floor; do
+  awk -v f="$floor" -v i="${ir[viewer]}" -v fi="${ir[$floor]}" -v w="${wall[viewer]}" \
+    -v fw="${wall[$floor]}" -v r="${rss[viewer]}" -v fr="${rss[$floor]}" \
+    'BEGIN { printf "viewer / %-11s instructions %.3f x   wall %.3f x   peak RSS %+.1f MiB\n",
+             f, i / fi, w / fw, (r - fr) / 1024 }'
+done
+awk -v i="${ir[viewer]}" -v fi="${ir[text-floor]}" -v w="${wall[viewer]}" -v fw="${wall[text-floor]}" \
+  -v r="${rss[viewer]}" -v fr="${rss[text-floor]}" 'BEGIN {
+    printf "goal against the text floor: instructions <= 1.3 x %s, wall <= 1.15 x %s, RSS <= +3 MiB %s\n",
+      (i / fi <= 1.3) ? "met" : "NOT met", (w / fw <= 1.15) ? "met" : "NOT met",
+      ((r - fr) / 1024 <= 3) ? "met" : "NOT met" }'
