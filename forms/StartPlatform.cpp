@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -30,10 +32,13 @@ QStringList PlatformPluginFolders()
     return folders;
 }
 
-bool HasPlugin(const QStringList &folders, const QStringList &patterns)
+// Whether one of `folders` holds a file whose name `matches`. Names are compared by hand: a
+// name filter would compile a regular expression, which costs more at start-up than the listing.
+template <typename Match> bool HasPlugin(const QStringList &folders, Match matches)
 {
     for (const QString &folder : folders) {
-        if (!QDir(folder).entryList(patterns, QDir::Files).isEmpty())
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        if (std::any_of(files.cbegin(), files.cend(), matches))
             return true;
     }
     return false;
@@ -105,8 +110,11 @@ TPlatformEnvironment TPlatformEnvironment::current()
     env.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     env.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
     const QStringList folders = PlatformPluginFolders();
-    env.waylandPlugin = HasPlugin(folders, {u"libqwayland-*.so"_s});
-    env.xcbPlugin = HasPlugin(folders, {u"libqxcb.so"_s});
+    env.waylandPlugin = HasPlugin(folders, [](const QString &file) {
+        return file.startsWith(u"libqwayland-"_s) && file.endsWith(u".so"_s) &&
+               file.size() > qsizetype(std::size("libqwayland-.so") - 1);
+    });
+    env.xcbPlugin = HasPlugin(folders, [](const QString &file) { return file == u"libqxcb.so"_s; });
     return env;
 }
 
