@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -338,8 +339,11 @@ void TFZRSComaInfo::FormShow(QObject *)
 void TFZRSComaInfo::ResetSearch()
 {
     // When rb_Name was unchecked, this runs the whole switch to the name mode right here.
-    rb_Name->setChecked(true);
-    uf_RadioButtonClick(rb_Name);
+    {
+        const QScopedValueRollback inReset(m_inReset, true);
+        rb_Name->setChecked(true);
+        uf_RadioButtonClick(rb_Name);
+    }
     emptyNameQuery();
     {
         const QSignalBlocker blockAppearance(cb_Appearance);
@@ -444,7 +448,10 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     // One batch per list, so each redraws once per search.
     lb_List->addItems(names);
     lb_IdxList->addItems(numbers);
-    DescribeEntries(lb_List, hits);
+    // The entries' tooltips and descriptions are for someone looking at the list; the reset's
+    // own search is cleared before anyone can.
+    if (!m_inReset)
+        DescribeEntries(lb_List, hits);
     // Only once the window is up: the searches of the first show happen before anyone is there.
     if (isVisible()) {
         QWidget *focus = QApplication::focusWidget();

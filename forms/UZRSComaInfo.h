@@ -70,6 +70,9 @@ private:
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().
     QString m_namePreedit;
     bool m_shown = false;
+    // While the reset runs its mode switch: that switch's search result is emptied again before
+    // the reset returns, so nothing reads its entries.
+    bool m_inReset = false;
     // The open drop-down list whose Enter the handler has seen already, before the list closed.
     QObject *m_enterSeenByOpenList = nullptr;
 };
