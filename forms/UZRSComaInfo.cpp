@@ -25,6 +25,9 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <array>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -438,12 +441,23 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     const int itemIndex = mode == SearchMode::BySeries    ? cb_Appearance->currentIndex()
                           : mode == SearchMode::ByAbility ? cb_Ability->currentIndex()
                                                           : -1;
+    // Each koma's name and number as list texts, made once and shared by every search after.
+    static const std::array<std::pair<QString, QString>, KomaCount> entryTexts = [] {
+        std::array<std::pair<QString, QString>, KomaCount> texts;
+        for (int komaNo = 0; komaNo < KomaCount; ++komaNo)
+            texts[std::size_t(komaNo)] = {KomaTable[komaNo][KomaColumn::Name].toString(),
+                                          QString::number(komaNo)};
+        return texts;
+    }();
     QStringList names;
     QStringList numbers;
     const QList<int> hits = SearchKoma(mode, e_Name->text(), itemIndex);
+    names.reserve(hits.size());
+    numbers.reserve(hits.size());
     for (const int komaNo : hits) {
-        names.append(KomaTable[komaNo][KomaColumn::Name].toString());
-        numbers.append(QString::number(komaNo));
+        const auto &[name, number] = entryTexts[std::size_t(komaNo)];
+        names.append(name);
+        numbers.append(number);
     }
     // One batch per list, so each redraws once per search.
     lb_List->addItems(names);
