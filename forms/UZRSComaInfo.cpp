@@ -99,10 +99,9 @@ private:
 
 // An open drop-down list shows the list's own font. Qt hands that font to the popup when the
 // list's font changes; lists made in the window font from the start never see that change.
-void GivePopupsTheListFont(QComboBox *first, QComboBox *second)
+void GivePopupTheListFont(QComboBox *list, QAbstractItemView *popup)
 {
-    for (QComboBox *list : {first, second})
-        list->view()->window()->setFont(list->font());
+    popup->window()->setFont(list->font());
 }
 
 // The application's style, except that a drop-down list always opens as a scrolling list.
@@ -149,7 +148,6 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
         setupUi(this);
     }
     NameControls(*this);
-    GivePopupsTheListFont(cb_Appearance, cb_Ability);
 
     // Single fixed border with the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -177,11 +175,19 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     l_HiddenArea->setForegroundRole(QPalette::WindowText); // not ButtonText, as on button face
 
     // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
-    // menu as tall as all its items instead; this asks every style for the list.
+    // menu as tall as all its items instead; this asks every style for the list. A list's popup
+    // is prepared when it first opens, style included: a list whose style changes makes its
+    // popup at once, and most runs never open one.
     auto *listPopups = new TListPopupStyle;
     listPopups->setParent(this);
-    for (QComboBox *list : {cb_Appearance, cb_Ability})
-        list->setStyle(listPopups);
+    for (TDropDownList *list : {cb_Appearance, cb_Ability}) {
+        list->setPreparePopup([this, list, listPopups](QAbstractItemView *popup) {
+            GivePopupTheListFont(list, popup);
+            list->setStyle(listPopups);
+            // An open list has the keyboard in its popup's view; see eventFilter.
+            popup->installEventFilter(this);
+        });
+    }
     // The navy rule under the buttons: the panel's background, filled (a style sheet would do
     // the same at many times the cost).
     QPalette rule = Shape1->palette();
@@ -201,6 +207,15 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
 }
 
 TFZRSComaInfo::~TFZRSComaInfo() = default;
+
+TDropDownList *TFZRSComaInfo::listOfPopup(const QObject *object) const
+{
+    for (TDropDownList *list : {cb_Appearance, cb_Ability}) {
+        if (object && object == list->preparedView())
+            return list;
+    }
+    return nullptr;
+}
 
 void TFZRSComaInfo::connectHandlers()
 {
@@ -235,11 +250,10 @@ void TFZRSComaInfo::connectHandlers()
             [this] { RunGuarded([this] { lb_ListSelectionChanged(); }); });
 
     // Key presses are seen before the control's own handling. An open drop-down list has the
-    // keyboard in its popup view, so that is watched too (the view exists once asked for).
-    for (QObject *watched :
-         {static_cast<QObject *>(e_Name), static_cast<QObject *>(cb_Appearance),
-          static_cast<QObject *>(cb_Ability), static_cast<QObject *>(cb_Appearance->view()),
-          static_cast<QObject *>(cb_Ability->view())})
+    // keyboard in its popup view, which is watched from before it first opens (see the
+    // constructor).
+    for (QObject *watched : {static_cast<QObject *>(e_Name), static_cast<QObject *>(cb_Appearance),
+                             static_cast<QObject *>(cb_Ability)})
         watched->installEventFilter(this);
     // The arrow keys move between the mode buttons; see eventFilter.
     for (QAbstractButton *button : m_modeGroup->buttons())
@@ -265,13 +279,12 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
     // An open drop-down list takes Enter as soon as the key is announced (the shortcut check
     // that comes before the key press), closing itself and taking the item, so the handler sees
     // Enter there, first, and not again in the key press that follows.
-    const bool openList = watched == cb_Appearance->view() || watched == cb_Ability->view();
+    TDropDownList *openList = listOfPopup(watched);
     if (openList && event->type() == QEvent::ShortcutOverride &&
         IsEnterKey(static_cast<QKeyEvent *>(event))) {
         m_enterSeenByOpenList = watched;
         QChar key(13);
-        RunGuarded(
-            [&] { uf_KeyPress(watched == cb_Ability->view() ? cb_Ability : cb_Appearance, key); });
+        RunGuarded([&] { uf_KeyPress(openList, key); });
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress && m_enterSeenByOpenList == watched &&
@@ -282,11 +295,7 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
     if (watched == e_Name && event->type() == QEvent::InputMethod) {
         m_namePreedit = static_cast<QInputMethodEvent *>(event)->preeditString();
     } else if (event->type() == QEvent::KeyPress) {
-        QObject *sender = watched;
-        if (watched == cb_Appearance->view())
-            sender = cb_Appearance;
-        else if (watched == cb_Ability->view())
-            sender = cb_Ability;
+        QObject *sender = openList ? openList : watched;
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         QChar key = IsEnterKey(keyEvent)         ? QChar(13)
                     : keyEvent->text().isEmpty() ? QChar()
@@ -470,8 +479,8 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     if (isVisible()) {
         QWidget *focus = QApplication::focusWidget();
         // In an open drop-down list the keyboard is in its popup, which closes right after.
-        if (focus == cb_Appearance->view() || focus == cb_Ability->view())
-            focus = focus == cb_Ability->view() ? cb_Ability : cb_Appearance;
+        if (TDropDownList *list = listOfPopup(focus))
+            focus = list;
         AnnounceSearch(focus, hits);
     }
     if (lb_List->count() == 0)

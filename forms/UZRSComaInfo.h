@@ -63,6 +63,8 @@ private:
     void lb_ListSelectionChanged();
     void emptyNameQuery();
     void commitNameComposition();
+    // The drop-down list whose popup view `object` is (a popup that has opened), or null.
+    TDropDownList *listOfPopup(const QObject *object) const;
     // The koma numbers the result list shows, in its order.
     QList<int> shownKoma() const;
 
