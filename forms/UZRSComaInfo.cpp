@@ -49,11 +49,25 @@ QString ShownText(const QString &cell)
     return shown;
 }
 
-// The value labels size themselves to their text, as they sit outside any layout.
+// The value labels size themselves to their text, as they sit outside any layout. Every search
+// blanks the panel before it shows a koma, often the same koma again, so a label keeps the size
+// of the last text it was measured for and takes it back without measuring again; nothing but
+// its text ever changes on a value label.
 void SetLabel(QLabel *label, const QString &text)
 {
-    label->setText(ShownText(text));
+    static constexpr char MeasuredText[] = "zrsMeasuredText";
+    static constexpr char MeasuredSize[] = "zrsMeasuredSize";
+    const QString shown = ShownText(text);
+    label->setText(shown);
+    if (!shown.isEmpty() && label->property(MeasuredText).toString() == shown) {
+        label->resize(label->property(MeasuredSize).toSize());
+        return;
+    }
     label->adjustSize();
+    if (!shown.isEmpty()) {
+        label->setProperty(MeasuredText, shown);
+        label->setProperty(MeasuredSize, label->size());
+    }
 }
 
 bool IsEnterKey(const QKeyEvent *event)
