@@ -72,6 +72,7 @@ int main(int argc, char *argv[])
     // The application id: the window, the menu entry and the software centre name one program.
     QGuiApplication::setDesktopFileName(u"org.starlitpanel.ZrsKomaInfo"_s);
     QApplication::setWindowIcon(WindowIcon());
+    PreloadGroupBoxPicture();
     const FontStandIns fonts = ChooseFontStandIns(QFontDatabase::families(), FitsWindowLayout);
     InstallFontSubstitutes(fonts);
 

@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +25,12 @@ QIcon ProgramIcon()
 
 QIcon WindowIcon()
 {
+    // Read as the PNG it is: a reader left to find the format itself loads and asks every image
+    // plug-in installed (JPEG, GIF, ICO …) before it takes Qt's own PNG decoder, which costs
+    // many times the decoding (see PreloadGroupBoxPicture).
+    QImageReader reader(Drawing(32), "png");
+    reader.setAutoDetectImageFormat(false);
     QIcon icon;
-    icon.addFile(Drawing(32), QSize(32, 32));
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
     return icon;
 }

@@ -6,9 +6,16 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +53,7 @@ private Q_SLOTS:
     void noNoticeWhenTheFacesAreThere();
     void damagedFaceSetReachesTheErrorBox();
     void builtInFaceSetLoadsSilently();
+    void preloadedGroupBoxPictureIsTheStyles();
 };
 
 void TestStartup::initTestCase()
@@ -183,6 +191,30 @@ void TestStartup::builtInFaceSetLoadsSilently()
     QVERIFY(LoadFaceSet());
     SetErrorSink(old);
     QVERIFY(reported.isEmpty());
+}
+
+void TestStartup::preloadedGroupBoxPictureIsTheStyles()
+{
+    // Drawn without the preload, a group box leaves the picture under the key Qt's own load
+    // uses: the preload must find that same key, or the style never sees what it put there.
+    QPixmapCache::clear();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    QVERIFY(fusion);
+    QGroupBox box(u"능력정보"_s);
+    box.setStyle(fusion.get());
+    box.resize(120, 60);
+    QImage canvas(box.size(), QImage::Format_ARGB32);
+    box.render(&canvas);
+    const QString key = FilePixmapCacheKey(QString::fromUtf16(GroupBoxPicture));
+    QPixmap loadedByQt;
+    QVERIFY(QPixmapCache::find(key, &loadedByQt));
+
+    // And what the preload puts there is the same picture, pixel for pixel.
+    QPixmapCache::clear();
+    PreloadGroupBoxPicture();
+    QPixmap preloaded;
+    QVERIFY(QPixmapCache::find(key, &preloaded));
+    QCOMPARE(preloaded.toImage(), loadedByQt.toImage());
 }
 
 QTEST_MAIN(TestStartup)
