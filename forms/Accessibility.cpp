@@ -389,13 +389,17 @@ QString KomaEntryDescription(int komaNo)
 {
     const QStringView series = KomaSeriesTitle(komaNo);
     const QStringView ability = KomaAbilityName(komaNo);
+    // Put together in one allocation: the result list asks for all 305 at start-up.
+    constexpr QStringView seriesField = u"출연작 ", between = u", ", abilityField = u"능력 ";
     QString description;
+    description.reserve(seriesField.size() + series.size() + between.size() + abilityField.size() +
+                        ability.size());
     if (!series.isEmpty())
-        description = u"출연작 "_s + series;
+        description.append(seriesField).append(series);
     if (!ability.isEmpty()) {
         if (!description.isEmpty())
-            description += u", "_s;
-        description += u"능력 "_s + ability;
+            description.append(between);
+        description.append(abilityField).append(ability);
     }
     return description;
 }
