@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// Hair styles: what falls behind the head, then what lies over the top of it.
+#include "Ink.h"
+#include "Parts.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+using Looks::HairStyle;
+
+namespace {
+
+// The top of the head down to a hairline at `line` (the forehead), the sides down to `side`.
+QPainterPath Crown(double line = 15.5, double side = 19.0, double top = 6.0)
+{
+    QPainterPath p;
+    p.moveTo(12.0, side);
+    p.cubicTo(11.0, top, 35.0, top, 34.0, side);
+    p.cubicTo(31.0, line - 1.5, 27.0, line, 23.0, line);
+    p.cubicTo(19.0, line, 15.0, line - 1.5, 12.0, side);
+    p.closeSubpath();
+    return p;
+}
+
+// A zigzag fringe: the crown with its lower edge cut into `teeth` points.
+QPainterPath Fringe(double top, double low, double high, int teeth, double side = 19.0)
+{
+    QPainterPath p;
+    p.moveTo(12.0, side);
+    p.cubicTo(11.0, top, 35.0, top, 34.0, side);
+    const double step = 22.0 / teeth;
+    for (int i = 1; i <= teeth; ++i) {
+        const double x = 34.0 - i * step;
+        p.lineTo(x + step / 2, high);
+        p.lineTo(x, i == teeth ? side : low);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+QPolygonF Spikes(const std::initializer_list<QPointF> &tips, double base)
+{
+    // Tips from left to right; between two tips the outline dips to `base`.
+    QPolygonF poly;
+    poly << QPointF(12, 20);
+    const QList<QPointF> t(tips);
+    for (int i = 0; i < t.size(); ++i) {
+        poly << t[i];
+        if (i + 1 < t.size())
+            poly << QPointF((t[i].x() + t[i + 1].x()) / 2, base + (i % 2));
+    }
+    poly << QPointF(34, 20) << QPointF(31, 14.5) << QPointF(27.5, 17) << QPointF(24, 14)
+         << QPointF(20, 17) << QPointF(16.5, 14.5);
+    return poly;
+}
+
+void Shine(QPainter &g, const QColor &hair)
+{
+    Ink::Stroke(g, hair.lightness() > 150 ? hair.darker(125) : hair.lighter(170), 1.0);
+    g.drawLine(QPointF(17, 10.5), QPointF(20.5, 9.2));
+}
+
+} // namespace
+
+void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
+{
+    Ink::Outlined(g, hair);
+    switch (style) {
+    case HairStyle::Long:
+        g.drawRoundedRect(QRectF(10, 9, 26, 31), 8, 8);
+        break;
+    case HairStyle::Hime:
+        g.drawRoundedRect(QRectF(10, 9, 26, 32), 4, 4);
+        break;
+    case HairStyle::TwinTails:
+        g.drawEllipse(QPointF(8.0, 27), 4.3, 10.0);
+        g.drawEllipse(QPointF(38.0, 27), 4.3, 10.0);
+        break;
+    case HairStyle::Ponytail: {
+        QPainterPath tail;
+        tail.moveTo(30, 9);
+        tail.cubicTo(44, 8, 44, 26, 39, 35);
+        tail.cubicTo(38.5, 25, 36, 17, 31, 15);
+        tail.closeSubpath();
+        g.drawPath(tail);
+        break;
+    }
+    case HairStyle::Bob:
+        g.drawRoundedRect(QRectF(9.5, 8, 27, 23), 9, 9);
+        break;
+    case HairStyle::Curly:
+        for (int i = 0; i < 9; ++i) {
+            const double a = qDegreesToRadians(180.0 + 22.5 * i);
+            g.drawEllipse(QPointF(23 + 12.5 * std::cos(a), 20 + 12.0 * std::sin(a)), 4.5, 4.5);
+        }
+        break;
+    case HairStyle::Afro:
+        g.drawEllipse(QPointF(23, 14), 16.5, 13.5);
+        break;
+    case HairStyle::LongSpiky:
+        g.drawPolygon(Ink::Poly({QPointF(13, 12), QPointF(4, 22), QPointF(10, 24),
+                                 QPointF(5, 33), QPointF(12, 32), QPointF(10, 40),
+                                 QPointF(23, 34), QPointF(36, 40), QPointF(34, 32),
+                                 QPointF(41, 33), QPointF(36, 24), QPointF(42, 22),
+                                 QPointF(33, 12)}));
+        break;
+    case HairStyle::Dreadlocks:
+        for (int i = 0; i < 4; ++i) {
+            const double x = 10.5 + i * 1.6, y = 22 + i * 3.5;
+            g.drawRoundedRect(QRectF(x - 2, 12, 3.6, y - 6), 1.8, 1.8);
+            g.drawRoundedRect(QRectF(46 - x - 1.6, 12, 3.6, y - 6), 1.8, 1.8);
+        }
+        break;
+    case HairStyle::Braid:
+        for (int i = 0; i < 5; ++i)
+            g.drawEllipse(QPointF(35.5 - i * 0.3, 22 + i * 4), 2.8, 2.6);
+        break;
+    case HairStyle::None:
+    case HairStyle::Bald:
+    case HairStyle::Buzz:
+    case HairStyle::Short:
+    case HairStyle::Spiky:
+    case HairStyle::Messy:
+    case HairStyle::Slicked:
+    case HairStyle::SidePart:
+    case HairStyle::Bun:
+    case HairStyle::Pompadour:
+    case HairStyle::Mohawk:
+    case HairStyle::Topknot:
+        break;
+    }
+}
+
+void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
+{
+    Ink::Outlined(g, hair);
+    switch (style) {
+    case HairStyle::None:
+        break;
+    case HairStyle::Bald:
+        // Only a shine, so a bald head does not read as a skin-coloured cap.
+        Ink::Filled(g, QColor(255, 255, 255, 150));
+        g.drawEllipse(QPointF(18, 12), 2.6, 1.5);
+        break;
+    case HairStyle::Buzz:
+        g.drawPath(Crown(12.5, 16.5, 7.0));
+        Ink::Filled(g, Ink::Shade(hair));
+        for (double x : {16.0, 20.0, 24.0, 28.0})
+            g.drawEllipse(QPointF(x + 1, 10.5 + (int(x) % 8 == 0 ? 0.8 : 0)), 0.5, 0.5);
+        break;
+    case HairStyle::Short:
+        g.drawPath(Fringe(5.5, 17.0, 14.5, 5));
+        break;
+    case HairStyle::Spiky:
+        g.drawPolygon(Spikes({QPointF(6, 13), QPointF(9, 3.5), QPointF(15.5, 0.2),
+                              QPointF(23, -1.0), QPointF(30.5, 0.2), QPointF(37, 3.5),
+                              QPointF(40, 13)},
+                             9.5));
+        break;
+    case HairStyle::LongSpiky:
+        g.drawPolygon(Spikes({QPointF(9, 9), QPointF(15, 2), QPointF(23, 1.0), QPointF(31, 2),
+                              QPointF(37, 9)},
+                             9.0));
+        break;
+    case HairStyle::Messy: {
+        QPainterPath p = Fringe(5.0, 17.5, 14.0, 6);
+        g.drawPath(p);
+        // Tufts that stick out at odd angles.
+        g.drawPolygon(Ink::Poly({QPointF(14, 10), QPointF(8, 7), QPointF(13, 7.5)}));
+        g.drawPolygon(Ink::Poly({QPointF(21, 7), QPointF(22, 1.5), QPointF(25, 7)}));
+        g.drawPolygon(Ink::Poly({QPointF(31, 9), QPointF(38, 6), QPointF(33, 12)}));
+        break;
+    }
+    case HairStyle::Slicked:
+        g.drawPath(Crown(13.0, 17.5));
+        Ink::Stroke(g, Ink::Shade(hair), 1.0);
+        g.drawLine(QPointF(16, 12), QPointF(21, 9.5));
+        g.drawLine(QPointF(25, 9.5), QPointF(30, 12));
+        break;
+    case HairStyle::SidePart: {
+        QPainterPath p;
+        p.moveTo(12, 21);
+        p.cubicTo(10, 5, 36, 5, 34.5, 17);
+        p.cubicTo(28, 14.5, 20, 16.5, 14, 23);
+        p.closeSubpath();
+        g.drawPath(p);
+        break;
+    }
+    case HairStyle::Bob: {
+        QPainterPath p;
+        p.moveTo(10.5, 28);
+        p.cubicTo(8, 4, 38, 4, 35.5, 28);
+        p.lineTo(32.5, 28);
+        p.lineTo(32.5, 16.5);
+        p.lineTo(13.5, 16.5);
+        p.lineTo(13.5, 28);
+        p.closeSubpath();
+        g.drawPath(p);
+        break;
+    }
+    case HairStyle::Long:
+    case HairStyle::TwinTails:
+    case HairStyle::Braid: {
+        QPainterPath p;
+        p.moveTo(11.5, 24);
+        p.cubicTo(10, 5, 36, 5, 34.5, 24);
+        p.cubicTo(33, 18, 29, 15, 24, 14.5);
+        p.lineTo(23, 17);
+        p.lineTo(22, 14.5);
+        p.cubicTo(17, 15, 13, 18, 11.5, 24);
+        g.drawPath(p);
+        break;
+    }
+    case HairStyle::Hime: {
+        // A straight, blunt fringe and a lock at each cheek.
+        QPainterPath p;
+        p.moveTo(11, 29);
+        p.cubicTo(9, 4, 37, 4, 35, 29);
+        p.lineTo(32, 29);
+        p.lineTo(32, 17);
+        p.lineTo(14, 17);
+        p.lineTo(14, 29);
+        p.closeSubpath();
+        g.drawPath(p);
+        break;
+    }
+    case HairStyle::Ponytail:
+        g.drawPath(Crown());
+        break;
+    case HairStyle::Bun:
+        g.drawEllipse(QPointF(23, 4.5), 5.2, 4.3);
+        g.drawPath(Crown());
+        break;
+    case HairStyle::Topknot:
+        g.drawPath(Crown(13.5, 18.0));
+        g.drawRoundedRect(QRectF(20.5, 1.0, 5, 7.5), 2.2, 2.2);
+        Ink::Stroke(g, Ink::Shade(hair), 1.0);
+        g.drawLine(QPointF(21, 7), QPointF(25, 7));
+        break;
+    case HairStyle::Afro:
+        g.drawPath(Crown(14.0, 19.0, 3.0));
+        break;
+    case HairStyle::Pompadour: {
+        // A high roll over the forehead.
+        QPainterPath p;
+        p.moveTo(12, 19);
+        p.cubicTo(10, 9, 13, 1, 22, 0.5);
+        p.cubicTo(31, 0, 38, 4, 36, 9);
+        p.cubicTo(35, 11, 33, 11, 34, 19);
+        p.cubicTo(30, 14, 16, 14, 12, 19);
+        p.closeSubpath();
+        g.drawPath(p);
+        Ink::Stroke(g, Ink::Shade(hair), 1.0);
+        g.drawLine(QPointF(17, 5), QPointF(30, 4));
+        break;
+    }
+    case HairStyle::Mohawk: {
+        QPainterPath p;
+        p.moveTo(19.5, 15);
+        p.cubicTo(18, 4, 21, -1, 23, 0.5);
+        p.cubicTo(25, -1, 28, 4, 26.5, 15);
+        p.closeSubpath();
+        g.drawPath(p);
+        break;
+    }
+    case HairStyle::Curly:
+        for (int i = 0; i < 5; ++i)
+            g.drawEllipse(QPointF(15 + 4 * i, 11.5 + ((i % 2) ? 1.5 : 0)), 3.6, 3.6);
+        break;
+    case HairStyle::Dreadlocks:
+        g.drawPath(Crown(14.5, 18.5));
+        Ink::Stroke(g, Ink::Shade(hair), 1.0);
+        for (double x : {16.0, 20.0, 24.0, 28.0})
+            g.drawLine(QPointF(x, 9.5), QPointF(x + 1, 14));
+        break;
+    }
+    if (style != HairStyle::None && style != HairStyle::Bald && style != HairStyle::Buzz &&
+        style != HairStyle::Curly)
+        Shine(g, hair);
+}
