@@ -11,8 +11,8 @@ using namespace Looks;
 namespace {
 
 // Most animals are a round head with ears of one shape and a snout of one shape.
-enum class Ears { None, Pointed, Round, Floppy, Long, Antlers, Big, Side, Bat };
-enum class Snout { None, Muzzle, Small, Beak, Pig, Wide };
+enum class Ears { None, Pointed, Round, Floppy, Long, Antlers, Big, Side, Bat, Upright };
+enum class Snout { None, Muzzle, Small, Beak, Pig, Wide, Long };
 
 struct TAnimal
 {
@@ -35,7 +35,7 @@ TAnimal Shape(Animal a)
     case Animal::Bear:
         return {Ears::Round, Snout::Muzzle};
     case Animal::Horse:
-        return {Ears::Pointed, Snout::Muzzle};
+        return {Ears::Upright, Snout::Long};
     case Animal::Fish:
         return {Ears::None, Snout::None};
     case Animal::Frog:
@@ -62,15 +62,18 @@ TAnimal Shape(Animal a)
     return {Ears::None, Snout::None};
 }
 
-QColor Fur(const TLook &look) { return *look.skin; }
+QColor Fur(const TLook &look)
+{
+    return *look.skin;
+}
 
 // A lighter tone for muzzles and bellies; white fur gets a cream one so the shape still shows.
 QColor Pale(const QColor &c)
 {
-    return c.lightness() > 225 ? QColor(240, 226, 205)
-                               : QColor::fromHslF(c.hslHueF() < 0 ? 0 : c.hslHueF(),
-                                                  c.hslSaturationF() * 0.6,
-                                                  qMin(0.92, c.lightnessF() + 0.3));
+    return c.lightness() > 225
+               ? QColor(240, 226, 205)
+               : QColor::fromHslF(c.hslHueF() < 0 ? 0 : c.hslHueF(), c.hslSaturationF() * 0.6,
+                                  qMin(0.92, c.lightnessF() + 0.3));
 }
 
 void DrawEars(QPainter &g, Ears ears, const QColor &fur)
@@ -125,6 +128,10 @@ void DrawEars(QPainter &g, Ears ears, const QColor &fur)
         g.drawEllipse(QPointF(10, 21), 3.5, 3.5);
         g.drawEllipse(QPointF(36, 21), 3.5, 3.5);
         break;
+    case Ears::Upright:
+        g.drawPolygon(Ink::Poly({QPointF(15.5, 10), QPointF(15, 0.5), QPointF(20.5, 7)}));
+        g.drawPolygon(Ink::Poly({QPointF(30.5, 10), QPointF(31, 0.5), QPointF(25.5, 7)}));
+        break;
     case Ears::Bat:
         g.drawPolygon(Ink::Poly({QPointF(13, 16), QPointF(7, 0.5), QPointF(21, 10)}));
         g.drawPolygon(Ink::Poly({QPointF(33, 16), QPointF(39, 0.5), QPointF(25, 10)}));
@@ -166,6 +173,16 @@ void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur)
         Ink::Filled(g, Ink::Line);
         g.drawEllipse(QPointF(21.8, 26.5), 0.7, 1.0);
         g.drawEllipse(QPointF(24.2, 26.5), 0.7, 1.0);
+        break;
+    case Snout::Long:
+        // The broad end of a long face, with its nostrils.
+        Ink::Outlined(g, pale);
+        g.drawEllipse(QPointF(23, 29.5), 8, 5.5);
+        Ink::Filled(g, Ink::Line);
+        g.drawEllipse(QPointF(20, 29), 0.9, 1.3);
+        g.drawEllipse(QPointF(26, 29), 0.9, 1.3);
+        Ink::Stroke(g, Ink::Line, 0.9);
+        g.drawLine(QPointF(20.5, 32.5), QPointF(25.5, 32.5));
         break;
     case Snout::Wide:
         Ink::Outlined(g, pale);
@@ -262,7 +279,11 @@ void DrawAnimalHead(QPainter &g, const TLook &look)
     Ink::Outlined(g, fur);
     switch (look.animal) {
     case Animal::Horse:
-        g.drawRoundedRect(QRectF(14, 8, 18, 25), 8, 8);
+        g.drawRoundedRect(QRectF(14.5, 6, 17, 29), 8, 8);
+        // The forelock, in the mane's colour.
+        Ink::Outlined(g, look.hair.value_or(Ink::Shade(fur)));
+        g.drawPolygon(Ink::Poly({QPointF(18.5, 8), QPointF(23, 3.5), QPointF(27.5, 8),
+                                 QPointF(25.5, 14), QPointF(23, 11), QPointF(20.5, 14)}));
         break;
     case Animal::Frog:
     case Animal::Chameleon:
@@ -357,12 +378,17 @@ void DrawThing(QPainter &g, const TLook &look)
         g.drawRoundedRect(QRectF(11, 8, 24, 6), 3, 3);
         break;
     case Thing::Braid: {
-        // A living braid: a plait of knots with the face on the widest one.
-        for (int i = 3; i >= 0; --i)
-            g.drawEllipse(QPointF(23 + (i % 2 ? 1.5 : -1.5), 35 + i * 4), 6.5 - i, 4.5);
-        g.drawEllipse(QPointF(23, 21), 12, 12.5);
-        Ink::Stroke(g, Ink::Shade(c), 1.0);
-        g.drawArc(QRectF(13, 11, 20, 20), 30 * 16, 120 * 16);
+        // A living braid: a plait of crossing strands, each with a sheen.
+        for (int i = 0; i < 7; ++i) {
+            g.save();
+            g.translate(23 + (i % 2 ? 1.5 : -1.5), 8 + i * 5.6);
+            g.rotate(i % 2 ? 28 : -28);
+            Ink::Outlined(g, c);
+            g.drawEllipse(QPointF(0, 0), 6.5 - i * 0.4, 3.6);
+            Ink::Stroke(g, Ink::Shade(c), 1.0);
+            g.drawLine(QPointF(-3, -0.8), QPointF(2, -1.6));
+            g.restore();
+        }
         break;
     }
     }

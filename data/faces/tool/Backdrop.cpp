@@ -91,8 +91,8 @@ void DrawPattern(QPainter &g, int pat, const QColor &colour)
     switch (pat) {
     case Stripes:
         for (int x = -44; x < 46; x += 7)
-            g.drawPolygon(Ink::Poly({QPointF(x, 44), QPointF(x + 3, 44), QPointF(x + 47, 0),
-                                     QPointF(x + 44, 0)}));
+            g.drawPolygon(Ink::Poly(
+                {QPointF(x, 44), QPointF(x + 3, 44), QPointF(x + 47, 0), QPointF(x + 44, 0)}));
         break;
     case Dots:
         for (int y = 3; y < 44; y += 6)

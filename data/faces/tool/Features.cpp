@@ -26,11 +26,14 @@ QColor HairInk(const TLook &look)
     return c;
 }
 
-QColor Iris(const TLook &look) { return look.eyeColour ? *look.eyeColour : QColor(45, 35, 35); }
+QColor Iris(const TLook &look)
+{
+    return look.eyeColour ? *look.eyeColour : QColor(45, 35, 35);
+}
 
 void Scar(QPainter &g, QPointF a, QPointF b)
 {
-    Ink::Stroke(g, QColor(150, 60, 60), 1.0);
+    Ink::Stroke(g, QColor(120, 40, 40), 1.0);
     g.drawLine(a, b);
 }
 
@@ -47,8 +50,8 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
         Ink::Stroke(g, QColor(40, 30, 40), 1.0);
         for (double s : {-1.0, 1.0}) {
             const double x = 23 + 6.5 * s;
-            g.drawPolyline(Ink::Poly({QPointF(x, 15.5), QPointF(x + 2 * s, 16.8),
-                                      QPointF(x, 18), QPointF(x + 2 * s, 19.2)}));
+            g.drawPolyline(Ink::Poly({QPointF(x, 15.5), QPointF(x + 2 * s, 16.8), QPointF(x, 18),
+                                      QPointF(x + 2 * s, 19.2)}));
         }
     }
     if (look.has(Blush)) {
@@ -63,23 +66,14 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
             g.drawEllipse(p, 0.55, 0.55);
     }
     if (look.has(Whiskers)) {
-        Ink::Stroke(g, QColor(60, 40, 40), 0.8);
-        for (double dy : {-1.2, 0.6, 2.4}) {
-            g.drawLine(QPointF(13.5, 25 + dy), QPointF(17, 25.2 + dy * 0.7));
-            g.drawLine(QPointF(32.5, 25 + dy), QPointF(29, 25.2 + dy * 0.7));
+        Ink::Stroke(g, QColor(60, 40, 35), 1.0);
+        for (double dy : {-1.5, 0.0, 1.5}) {
+            g.drawLine(QPointF(12.5, 27 + dy * 1.2), QPointF(16.5, 27 + dy * 0.6));
+            g.drawLine(QPointF(33.5, 27 + dy * 1.2), QPointF(29.5, 27 + dy * 0.6));
         }
     }
-    if (look.has(DarkCircles)) {
-        Ink::Stroke(g, QColor(90, 70, 100), 0.9);
-        for (double x : {Head::EyeL, Head::EyeR})
-            g.drawArc(QRectF(x - 2.8, Y - 1.5, 5.6, 4.6), 200 * 16, 140 * 16);
-    }
-    if (look.has(Mole)) {
-        Ink::Filled(g, QColor(60, 40, 40));
-        g.drawEllipse(QPointF(RightEye - 1.5, 25.2), 0.6, 0.6);
-    }
     if (look.has(ScarCheek))
-        Scar(g, QPointF(LeftEye - 1.5, 25), QPointF(LeftEye + 2, 26.5));
+        Scar(g, QPointF(LeftEye - 2, 25.5), QPointF(LeftEye + 2.5, 27));
     if (look.has(ScarEye))
         Scar(g, QPointF(LeftEye + 0.5, 17.5), QPointF(LeftEye - 0.5, 27));
     if (look.has(ScarX)) {
@@ -418,7 +412,7 @@ void DrawEyewear(QPainter &g, const TLook &look)
         holes.addEllipse(QPointF(28, 22), 2.4, 2.0);
         g.setPen(Ink::Pen(Ink::Line));
         g.setBrush(look.headwearColour && look.headwear == Headwear::None ? *look.headwearColour
-                                                                           : QColor(60, 40, 90));
+                                                                          : QColor(60, 40, 90));
         g.drawPath(p.subtracted(holes));
         break;
     }

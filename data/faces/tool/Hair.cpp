@@ -99,10 +99,9 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
         g.drawEllipse(QPointF(23, 14), 16.5, 13.5);
         break;
     case HairStyle::LongSpiky:
-        g.drawPolygon(Ink::Poly({QPointF(13, 12), QPointF(4, 22), QPointF(10, 24),
-                                 QPointF(5, 33), QPointF(12, 32), QPointF(10, 40),
-                                 QPointF(23, 34), QPointF(36, 40), QPointF(34, 32),
-                                 QPointF(41, 33), QPointF(36, 24), QPointF(42, 22),
+        g.drawPolygon(Ink::Poly({QPointF(13, 12), QPointF(4, 22), QPointF(10, 24), QPointF(5, 33),
+                                 QPointF(12, 32), QPointF(10, 40), QPointF(23, 34), QPointF(36, 40),
+                                 QPointF(34, 32), QPointF(41, 33), QPointF(36, 24), QPointF(42, 22),
                                  QPointF(33, 12)}));
         break;
     case HairStyle::Dreadlocks:
@@ -153,25 +152,27 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         g.drawPath(Fringe(5.5, 17.0, 14.5, 5));
         break;
     case HairStyle::Spiky:
-        g.drawPolygon(Spikes({QPointF(6, 13), QPointF(9, 3.5), QPointF(15.5, 0.2),
-                              QPointF(23, -1.0), QPointF(30.5, 0.2), QPointF(37, 3.5),
-                              QPointF(40, 13)},
-                             9.5));
+        g.drawPolygon(
+            Spikes({QPointF(6, 13), QPointF(9, 3.5), QPointF(15.5, 0.2), QPointF(23, -1.0),
+                    QPointF(30.5, 0.2), QPointF(37, 3.5), QPointF(40, 13)},
+                   9.5));
         break;
     case HairStyle::LongSpiky:
-        g.drawPolygon(Spikes({QPointF(9, 9), QPointF(15, 2), QPointF(23, 1.0), QPointF(31, 2),
-                              QPointF(37, 9)},
-                             9.0));
+        g.drawPolygon(Spikes(
+            {QPointF(9, 9), QPointF(15, 2), QPointF(23, 1.0), QPointF(31, 2), QPointF(37, 9)},
+            9.0));
         break;
-    case HairStyle::Messy: {
-        QPainterPath p = Fringe(5.0, 17.5, 14.0, 6);
-        g.drawPath(p);
-        // Tufts that stick out at odd angles.
-        g.drawPolygon(Ink::Poly({QPointF(14, 10), QPointF(8, 7), QPointF(13, 7.5)}));
-        g.drawPolygon(Ink::Poly({QPointF(21, 7), QPointF(22, 1.5), QPointF(25, 7)}));
-        g.drawPolygon(Ink::Poly({QPointF(31, 9), QPointF(38, 6), QPointF(33, 12)}));
+    case HairStyle::Messy:
+        // Shaggy: short tufts all round the top and a ragged fringe, nothing thin that could
+        // read as horns.
+        g.drawPolygon(Ink::Poly(
+            {QPointF(12, 20),     QPointF(9.5, 13),   QPointF(12, 11),    QPointF(11, 6.5),
+             QPointF(16, 6.5),    QPointF(17.5, 2.5), QPointF(21, 5),     QPointF(24, 2),
+             QPointF(27, 5),      QPointF(31, 3.5),   QPointF(31.5, 7.5), QPointF(36, 8),
+             QPointF(34, 12),     QPointF(36.5, 15),  QPointF(34, 20),    QPointF(31, 15),
+             QPointF(28.5, 17.5), QPointF(26, 14.5),  QPointF(23, 17.5),  QPointF(20, 14.5),
+             QPointF(17.5, 17.5), QPointF(15, 15)}));
         break;
-    }
     case HairStyle::Slicked:
         g.drawPath(Crown(13.0, 17.5));
         Ink::Stroke(g, Ink::Shade(hair), 1.0);

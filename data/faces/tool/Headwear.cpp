@@ -33,10 +33,10 @@ void Bow(QPainter &g, const QColor &c, QPointF at, double size)
 {
     Ink::Outlined(g, c);
     const double s = size;
-    g.drawPolygon(Ink::Poly({at, QPointF(at.x() - s, at.y() - s * 0.7),
-                             QPointF(at.x() - s, at.y() + s * 0.7)}));
-    g.drawPolygon(Ink::Poly({at, QPointF(at.x() + s, at.y() - s * 0.7),
-                             QPointF(at.x() + s, at.y() + s * 0.7)}));
+    g.drawPolygon(Ink::Poly(
+        {at, QPointF(at.x() - s, at.y() - s * 0.7), QPointF(at.x() - s, at.y() + s * 0.7)}));
+    g.drawPolygon(Ink::Poly(
+        {at, QPointF(at.x() + s, at.y() - s * 0.7), QPointF(at.x() + s, at.y() + s * 0.7)}));
     g.drawEllipse(at, s * 0.3, s * 0.3);
 }
 
@@ -147,9 +147,8 @@ void DrawHeadwear(QPainter &g, const Looks::TLook &look)
         break;
     }
     case Headwear::Crown:
-        g.drawPolygon(Ink::Poly({QPointF(15, 11), QPointF(15, 3), QPointF(19, 7),
-                                 QPointF(23, 1.5), QPointF(27, 7), QPointF(31, 3),
-                                 QPointF(31, 11)}));
+        g.drawPolygon(Ink::Poly({QPointF(15, 11), QPointF(15, 3), QPointF(19, 7), QPointF(23, 1.5),
+                                 QPointF(27, 7), QPointF(31, 3), QPointF(31, 11)}));
         Ink::Filled(g, QColor(220, 40, 60));
         g.drawEllipse(QPointF(23, 8.5), 1.3, 1.3);
         break;

@@ -50,7 +50,10 @@ inline void Stroke(QPainter &g, const QColor &c, double width = 1.0)
     g.setBrush(Qt::NoBrush);
 }
 
-inline QPolygonF Poly(std::initializer_list<QPointF> points) { return QPolygonF(points); }
+inline QPolygonF Poly(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(points);
+}
 
 // A shade of a colour for a fold or an inner line that stays visible on very dark colours too.
 inline QColor Shade(const QColor &c)

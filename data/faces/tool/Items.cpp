@@ -43,8 +43,8 @@ void DrawItemBehind(QPainter &g, const Looks::TLook &look)
     } else {
         // A high cape collar standing behind the neck.
         Ink::Outlined(g, c);
-        g.drawPolygon(Ink::Poly({QPointF(4, 44), QPointF(7, 27), QPointF(15, 31),
-                                 QPointF(31, 31), QPointF(39, 27), QPointF(42, 44)}));
+        g.drawPolygon(Ink::Poly({QPointF(4, 44), QPointF(7, 27), QPointF(15, 31), QPointF(31, 31),
+                                 QPointF(39, 27), QPointF(42, 44)}));
     }
 }
 
@@ -181,9 +181,9 @@ void DrawItem(QPainter &g, const Looks::TLook &look)
         g.drawLine(QPointF(9.5, 32.5), QPointF(9.5, 35));
         break;
     case Item::Lightning:
-        g.drawPolygon(Ink::Poly({QPointF(40, 2), QPointF(35, 10), QPointF(38.5, 10),
-                                 QPointF(35.5, 17), QPointF(42.5, 7.5), QPointF(39, 7.5),
-                                 QPointF(42, 2)}));
+        g.drawPolygon(
+            Ink::Poly({QPointF(40, 2), QPointF(35, 10), QPointF(38.5, 10), QPointF(35.5, 17),
+                       QPointF(42.5, 7.5), QPointF(39, 7.5), QPointF(42, 2)}));
         break;
     case Item::Star:
         Star(g, QPointF(38.5, 7), 4.5);

@@ -9,7 +9,10 @@ using namespace Looks;
 
 namespace {
 
-QColor Skin(const TLook &look) { return *look.skin; }
+QColor Skin(const TLook &look)
+{
+    return *look.skin;
+}
 
 bool Android(const TLook &look)
 {
@@ -25,7 +28,6 @@ void Shoulders(QPainter &g, const QColor &cloth, const QColor &neck)
     Ink::Filled(g, neck);
     g.drawPolygon(Ink::Poly({QPointF(19.5, 34.5), QPointF(26.5, 34.5), QPointF(23, 39)}));
 }
-
 
 void HumanEars(QPainter &g, const QColor &skin)
 {

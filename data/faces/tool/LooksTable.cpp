@@ -12,49 +12,72 @@ using namespace Qt::StringLiterals;
 namespace Looks {
 namespace {
 
-const QStringList Header = {u"no"_s,          u"name"_s,        u"head"_s,
-                            u"kind"_s,        u"skin"_s,        u"hair"_s,
-                            u"hair_style"_s,  u"eyes"_s,        u"eye_colour"_s,
-                            u"brows"_s,       u"facial_hair"_s, u"headwear"_s,
-                            u"headwear_colour"_s, u"eyewear"_s, u"marks"_s,
-                            u"item"_s,        u"item_colour"_s, u"note"_s};
+const QStringList Header = {u"no"_s,
+                            u"name"_s,
+                            u"head"_s,
+                            u"kind"_s,
+                            u"skin"_s,
+                            u"hair"_s,
+                            u"hair_style"_s,
+                            u"eyes"_s,
+                            u"eye_colour"_s,
+                            u"brows"_s,
+                            u"facial_hair"_s,
+                            u"headwear"_s,
+                            u"headwear_colour"_s,
+                            u"eyewear"_s,
+                            u"marks"_s,
+                            u"item"_s,
+                            u"item_colour"_s,
+                            u"note"_s};
 
 template <typename E> using TWords = std::initializer_list<std::pair<const char *, E>>;
 
 const TWords<Animal> AnimalWords = {
-    {"dog", Animal::Dog},       {"cat", Animal::Cat},       {"reindeer", Animal::Reindeer},
-    {"bird", Animal::Bird},     {"bear", Animal::Bear},     {"horse", Animal::Horse},
-    {"fish", Animal::Fish},     {"frog", Animal::Frog},     {"rabbit", Animal::Rabbit},
-    {"penguin", Animal::Penguin}, {"pig", Animal::Pig},     {"lion", Animal::Lion},
-    {"mouse", Animal::Mouse},   {"monkey", Animal::Monkey}, {"chameleon", Animal::Chameleon},
-    {"hippo", Animal::Hippo},   {"bat", Animal::Bat},
+    {"dog", Animal::Dog},         {"cat", Animal::Cat},       {"reindeer", Animal::Reindeer},
+    {"bird", Animal::Bird},       {"bear", Animal::Bear},     {"horse", Animal::Horse},
+    {"fish", Animal::Fish},       {"frog", Animal::Frog},     {"rabbit", Animal::Rabbit},
+    {"penguin", Animal::Penguin}, {"pig", Animal::Pig},       {"lion", Animal::Lion},
+    {"mouse", Animal::Mouse},     {"monkey", Animal::Monkey}, {"chameleon", Animal::Chameleon},
+    {"hippo", Animal::Hippo},     {"bat", Animal::Bat},
 };
 const TWords<Thing> ThingWords = {
     {"sunflower", Thing::Sunflower}, {"sun", Thing::Sun},   {"poop", Thing::Poop},
     {"torpedo", Thing::Torpedo},     {"tofu", Thing::Tofu}, {"braid", Thing::Braid},
 };
 const TWords<Kind> KindWords = {
-    {"human", Kind::Human}, {"robot", Kind::Robot},   {"monster", Kind::Monster},
+    {"human", Kind::Human},   {"robot", Kind::Robot}, {"monster", Kind::Monster},
     {"spirit", Kind::Spirit}, {"alien", Kind::Alien}, {"jelly", Kind::Jelly},
-    {"mask", Kind::Mask},   {"ghost", Kind::Ghost},   {"cyborg", Kind::Cyborg},
+    {"mask", Kind::Mask},     {"ghost", Kind::Ghost}, {"cyborg", Kind::Cyborg},
 };
 const TWords<HairStyle> HairStyleWords = {
-    {"none", HairStyle::None},         {"bald", HairStyle::Bald},
-    {"buzz", HairStyle::Buzz},         {"short", HairStyle::Short},
-    {"spiky", HairStyle::Spiky},       {"long_spiky", HairStyle::LongSpiky},
-    {"messy", HairStyle::Messy},       {"slicked", HairStyle::Slicked},
-    {"side_part", HairStyle::SidePart}, {"bob", HairStyle::Bob},
-    {"long", HairStyle::Long},         {"ponytail", HairStyle::Ponytail},
-    {"twintails", HairStyle::TwinTails}, {"bun", HairStyle::Bun},
-    {"braid", HairStyle::Braid},       {"afro", HairStyle::Afro},
-    {"pompadour", HairStyle::Pompadour}, {"mohawk", HairStyle::Mohawk},
-    {"curly", HairStyle::Curly},       {"topknot", HairStyle::Topknot},
-    {"dreadlocks", HairStyle::Dreadlocks}, {"hime", HairStyle::Hime},
+    {"none", HairStyle::None},
+    {"bald", HairStyle::Bald},
+    {"buzz", HairStyle::Buzz},
+    {"short", HairStyle::Short},
+    {"spiky", HairStyle::Spiky},
+    {"long_spiky", HairStyle::LongSpiky},
+    {"messy", HairStyle::Messy},
+    {"slicked", HairStyle::Slicked},
+    {"side_part", HairStyle::SidePart},
+    {"bob", HairStyle::Bob},
+    {"long", HairStyle::Long},
+    {"ponytail", HairStyle::Ponytail},
+    {"twintails", HairStyle::TwinTails},
+    {"bun", HairStyle::Bun},
+    {"braid", HairStyle::Braid},
+    {"afro", HairStyle::Afro},
+    {"pompadour", HairStyle::Pompadour},
+    {"mohawk", HairStyle::Mohawk},
+    {"curly", HairStyle::Curly},
+    {"topknot", HairStyle::Topknot},
+    {"dreadlocks", HairStyle::Dreadlocks},
+    {"hime", HairStyle::Hime},
 };
 const TWords<Eyes> EyesWords = {
-    {"normal", Eyes::Normal}, {"big", Eyes::Big},         {"narrow", Eyes::Narrow},
-    {"closed", Eyes::Closed}, {"fierce", Eyes::Fierce},   {"sleepy", Eyes::Sleepy},
-    {"round", Eyes::Round},   {"dot", Eyes::Dot},         {"glowing", Eyes::Glowing},
+    {"normal", Eyes::Normal},   {"big", Eyes::Big},       {"narrow", Eyes::Narrow},
+    {"closed", Eyes::Closed},   {"fierce", Eyes::Fierce}, {"sleepy", Eyes::Sleepy},
+    {"round", Eyes::Round},     {"dot", Eyes::Dot},       {"glowing", Eyes::Glowing},
     {"cyclops", Eyes::Cyclops}, {"hidden", Eyes::Hidden},
 };
 const TWords<Brows> BrowsWords = {
@@ -63,9 +86,12 @@ const TWords<Brows> BrowsWords = {
     {"none", Brows::None},
 };
 const TWords<FacialHair> FacialHairWords = {
-    {"none", FacialHair::None},       {"moustache", FacialHair::Moustache},
-    {"beard", FacialHair::Beard},     {"stubble", FacialHair::Stubble},
-    {"goatee", FacialHair::Goatee},   {"sideburns", FacialHair::Sideburns},
+    {"none", FacialHair::None},
+    {"moustache", FacialHair::Moustache},
+    {"beard", FacialHair::Beard},
+    {"stubble", FacialHair::Stubble},
+    {"goatee", FacialHair::Goatee},
+    {"sideburns", FacialHair::Sideburns},
     {"long_beard", FacialHair::LongBeard},
 };
 const TWords<Headwear> HeadwearWords = {
@@ -105,23 +131,50 @@ const TWords<Eyewear> EyewearWords = {
     {"mask_eyes", Eyewear::MaskEyes},
 };
 const TWords<Mark> MarkWords = {
-    {"scar_cheek", ScarCheek},   {"scar_eye", ScarEye},     {"scar_x", ScarX},
-    {"scar_chest", ScarChest},   {"forehead_dots", ForeheadDots},
-    {"forehead_mark", ForeheadMark}, {"whiskers", Whiskers}, {"blush", Blush},
-    {"tattoo", Tattoo},          {"third_eye", ThirdEye},   {"stitches", Stitches},
-    {"freckles", Freckles},      {"face_paint", FacePaint}, {"nose_big", NoseBig},
-    {"fangs", Fangs},            {"tears", Tears},          {"plaster", Plaster},
-    {"mole", Mole},              {"dark_circles", DarkCircles},
+    {"scar_cheek", ScarCheek},
+    {"scar_eye", ScarEye},
+    {"scar_x", ScarX},
+    {"scar_chest", ScarChest},
+    {"forehead_dots", ForeheadDots},
+    {"forehead_mark", ForeheadMark},
+    {"whiskers", Whiskers},
+    {"blush", Blush},
+    {"tattoo", Tattoo},
+    {"third_eye", ThirdEye},
+    {"stitches", Stitches},
+    {"freckles", Freckles},
+    {"face_paint", FacePaint},
+    {"nose_big", NoseBig},
+    {"fangs", Fangs},
+    {"tears", Tears},
+    {"plaster", Plaster},
+    {"mole", Mole},
+    {"dark_circles", DarkCircles},
 };
 const TWords<Item> ItemWords = {
-    {"none", Item::None},         {"scarf", Item::Scarf},         {"pacifier", Item::Pacifier},
-    {"cigarette", Item::Cigarette}, {"pipe", Item::Pipe},         {"sword", Item::Sword},
-    {"flower", Item::Flower},     {"necklace", Item::Necklace},   {"collar_bell", Item::CollarBell},
-    {"tie", Item::Tie},           {"bow_tie", Item::BowTie},      {"headphones", Item::Headphones},
-    {"earrings", Item::Earrings}, {"mouth_mask", Item::MouthMask}, {"lollipop", Item::Lollipop},
-    {"leaf", Item::Leaf},         {"feather", Item::Feather},     {"scroll", Item::Scroll},
-    {"ball", Item::Ball},         {"gloves", Item::Gloves},       {"cape", Item::Cape},
-    {"lightning", Item::Lightning}, {"star", Item::Star},
+    {"none", Item::None},
+    {"scarf", Item::Scarf},
+    {"pacifier", Item::Pacifier},
+    {"cigarette", Item::Cigarette},
+    {"pipe", Item::Pipe},
+    {"sword", Item::Sword},
+    {"flower", Item::Flower},
+    {"necklace", Item::Necklace},
+    {"collar_bell", Item::CollarBell},
+    {"tie", Item::Tie},
+    {"bow_tie", Item::BowTie},
+    {"headphones", Item::Headphones},
+    {"earrings", Item::Earrings},
+    {"mouth_mask", Item::MouthMask},
+    {"lollipop", Item::Lollipop},
+    {"leaf", Item::Leaf},
+    {"feather", Item::Feather},
+    {"scroll", Item::Scroll},
+    {"ball", Item::Ball},
+    {"gloves", Item::Gloves},
+    {"cape", Item::Cape},
+    {"lightning", Item::Lightning},
+    {"star", Item::Star},
 };
 
 class TRowReader
@@ -291,9 +344,9 @@ QList<QList<TLook>> HeadsByKoma(const QList<TLook> &rows, int count)
     QList<QList<TLook>> koma(count);
     for (const TLook &look : rows) {
         if (look.no < 0 || look.no >= count)
-            throw ELooksError(u"line %1: koma %2 is not between 0 and %3"_s.arg(look.line)
-                                  .arg(look.no)
-                                  .arg(count - 1));
+            throw ELooksError(
+                u"line %1: koma %2 is not between 0 and %3"_s.arg(look.line).arg(look.no).arg(
+                    count - 1));
         koma[look.no] << look;
     }
     for (int k = 0; k < count; ++k)

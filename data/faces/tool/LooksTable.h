@@ -15,7 +15,19 @@
 
 namespace Looks {
 
-enum class Kind { Human, Robot, Animal, Monster, Spirit, Alien, Jelly, Mask, Object, Ghost, Cyborg };
+enum class Kind {
+    Human,
+    Robot,
+    Animal,
+    Monster,
+    Spirit,
+    Alien,
+    Jelly,
+    Mask,
+    Object,
+    Ghost,
+    Cyborg
+};
 
 // What an animal: or object: kind is.
 enum class Animal {
@@ -63,7 +75,19 @@ enum class HairStyle {
     Dreadlocks,
     Hime,
 };
-enum class Eyes { Normal, Big, Narrow, Closed, Fierce, Sleepy, Round, Dot, Glowing, Cyclops, Hidden };
+enum class Eyes {
+    Normal,
+    Big,
+    Narrow,
+    Closed,
+    Fierce,
+    Sleepy,
+    Round,
+    Dot,
+    Glowing,
+    Cyclops,
+    Hidden
+};
 enum class Brows { Normal, Thick, Thin, Angry, Worried, Curly, None };
 enum class FacialHair { None, Moustache, Beard, Stubble, Goatee, Sideburns, LongBeard };
 enum class Headwear {
