@@ -31,6 +31,12 @@ QColor Iris(const TLook &look)
     return look.eyeColour ? *look.eyeColour : QColor(45, 35, 35);
 }
 
+// Clear lenses, or, over hidden eyes, lenses that catch the light.
+QColor Lens(const TLook &look)
+{
+    return look.eyes == Eyes::Hidden ? QColor(225, 238, 250) : QColor(255, 255, 255, 60);
+}
+
 void Scar(QPainter &g, QPointF a, QPointF b)
 {
     Ink::Stroke(g, QColor(120, 40, 40), 1.0);
@@ -246,10 +252,13 @@ void DrawBrows(QPainter &g, const TLook &look)
 void DrawNoseAndMouth(QPainter &g, const TLook &look, const QColor &skin)
 {
     if (look.has(NoseBig)) {
-        // A long nose sticking out to the side.
+        // A big round nose.
         Ink::Outlined(g, skin);
-        g.drawRoundedRect(QRectF(22, 23.2, 9.5, 2.8), 1.4, 1.4);
-    } else {
+        g.drawEllipse(QPointF(23, 25), 2.9, 2.3);
+        Ink::Filled(g, skin.darker(150));
+        g.drawEllipse(QPointF(21.9, 25.9), 0.55, 0.45);
+        g.drawEllipse(QPointF(24.1, 25.9), 0.55, 0.45);
+    } else if (!look.has(NoseLong)) {
         Ink::Stroke(g, skin.darker(140), 1.0);
         g.drawLine(QPointF(23.3, 24.5), QPointF(22.6, 25.8));
     }
@@ -351,6 +360,21 @@ void DrawFacialHair(QPainter &g, const TLook &look)
     }
 }
 
+void DrawLongNose(QPainter &g, const TLook &look)
+{
+    if (!look.has(NoseLong))
+        return;
+    // Sticks out over whatever the eyes wear, tapering to a round tip.
+    Ink::Outlined(g, *look.skin);
+    QPainterPath p;
+    p.moveTo(22, 22.8);
+    p.lineTo(32, 24.6);
+    p.quadTo(33.6, 25.4, 32, 26.2);
+    p.lineTo(22, 26.8);
+    p.closeSubpath();
+    g.drawPath(p);
+}
+
 void DrawEyewear(QPainter &g, const TLook &look)
 {
     switch (look.eyewear) {
@@ -358,14 +382,14 @@ void DrawEyewear(QPainter &g, const TLook &look)
         break;
     case Eyewear::Glasses:
         g.setPen(Ink::Pen(Ink::Line));
-        g.setBrush(QColor(255, 255, 255, 60));
+        g.setBrush(Lens(look));
         g.drawRect(QRectF(14.3, 19.7, 7.2, 5));
         g.drawRect(QRectF(24.5, 19.7, 7.2, 5));
         g.drawLine(QPointF(21.5, 21.5), QPointF(24.5, 21.5));
         break;
     case Eyewear::RoundGlasses:
         g.setPen(Ink::Pen(Ink::Line));
-        g.setBrush(QColor(255, 255, 255, 60));
+        g.setBrush(Lens(look));
         g.drawEllipse(QPointF(18, 22), 3.7, 3.5);
         g.drawEllipse(QPointF(28, 22), 3.7, 3.5);
         g.drawLine(QPointF(21.7, 21.5), QPointF(24.3, 21.5));

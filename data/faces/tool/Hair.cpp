@@ -55,6 +55,43 @@ QPolygonF Spikes(const std::initializer_list<QPointF> &tips, double base)
     return poly;
 }
 
+// Long hair behind the head: a lock down each side over the shoulders, the neck free between
+// them, so it reads as hair and not as a hood. Cut straight (hime) or in points.
+void DrawLocks(QPainter &g, const QColor &hair, bool blunt)
+{
+    QPainterPath p;
+    p.moveTo(23, 9);
+    p.cubicTo(13, 9, 9.5, 13, 9.5, 22);
+    p.lineTo(8.5, 39);
+    if (blunt) {
+        p.lineTo(16, 39);
+    } else {
+        p.lineTo(10.5, 42);
+        p.lineTo(12.5, 39);
+        p.lineTo(14.5, 42);
+        p.lineTo(16, 38);
+    }
+    p.lineTo(16, 30);
+    p.lineTo(30, 30);
+    if (blunt) {
+        p.lineTo(30, 39);
+    } else {
+        p.lineTo(30, 38);
+        p.lineTo(31.5, 42);
+        p.lineTo(33.5, 39);
+        p.lineTo(35.5, 42);
+    }
+    p.lineTo(37.5, 39);
+    p.lineTo(36.5, 22);
+    p.cubicTo(36.5, 13, 33, 9, 23, 9);
+    p.closeSubpath();
+    g.drawPath(p);
+    Ink::Stroke(g, Ink::Shade(hair), 1.0);
+    g.drawLine(QPointF(11.5, 27), QPointF(11.5, 36));
+    g.drawLine(QPointF(34.5, 27), QPointF(34.5, 36));
+    Ink::Outlined(g, hair);
+}
+
 void Shine(QPainter &g, const QColor &hair)
 {
     Ink::Stroke(g, hair.lightness() > 150 ? hair.darker(125) : hair.lighter(170), 1.0);
@@ -68,10 +105,10 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
     Ink::Outlined(g, hair);
     switch (style) {
     case HairStyle::Long:
-        g.drawRoundedRect(QRectF(10, 9, 26, 31), 8, 8);
+        DrawLocks(g, hair, false);
         break;
     case HairStyle::Hime:
-        g.drawRoundedRect(QRectF(10, 9, 26, 32), 4, 4);
+        DrawLocks(g, hair, true);
         break;
     case HairStyle::TwinTails:
         g.drawEllipse(QPointF(8.0, 27), 4.3, 10.0);
@@ -205,7 +242,7 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Braid: {
         QPainterPath p;
         p.moveTo(11.5, 24);
-        p.cubicTo(10, 5, 36, 5, 34.5, 24);
+        p.cubicTo(10, 2.5, 36, 2.5, 34.5, 24);
         p.cubicTo(33, 18, 29, 15, 24, 14.5);
         p.lineTo(23, 17);
         p.lineTo(22, 14.5);
@@ -243,17 +280,19 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         g.drawPath(Crown(14.0, 19.0, 3.0));
         break;
     case HairStyle::Pompadour: {
-        // A high roll over the forehead.
+        // One tall mass swept up and forward over the forehead, the sides cut short down to the
+        // ears; a shaded curve marks the roll.
         QPainterPath p;
-        p.moveTo(12, 19);
-        p.cubicTo(10, 9, 13, 1, 22, 0.5);
-        p.cubicTo(31, 0, 38, 4, 36, 9);
-        p.cubicTo(35, 11, 33, 11, 34, 19);
-        p.cubicTo(30, 14, 16, 14, 12, 19);
+        p.moveTo(12.3, 22);
+        p.cubicTo(10, 14, 9.5, 8, 12, 5);
+        p.cubicTo(15, 0.5, 31, 0, 34.5, 4.5);
+        p.cubicTo(37, 7.5, 36, 14, 33.7, 22);
+        p.lineTo(32.5, 17);
+        p.cubicTo(29, 13.5, 17, 13.5, 13.5, 17);
         p.closeSubpath();
         g.drawPath(p);
         Ink::Stroke(g, Ink::Shade(hair), 1.0);
-        g.drawLine(QPointF(17, 5), QPointF(30, 4));
+        g.drawArc(QRectF(13, 2.5, 20, 9), 200 * 16, 140 * 16);
         break;
     }
     case HairStyle::Mohawk: {
@@ -279,4 +318,16 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
     if (style != HairStyle::None && style != HairStyle::Bald && style != HairStyle::Buzz &&
         style != HairStyle::Curly)
         Shine(g, hair);
+}
+
+void DrawFringeOverEyes(QPainter &g, const QColor &hair)
+{
+    Ink::Outlined(g, hair);
+    g.drawPolygon(
+        Ink::Poly({QPointF(12.5, 14), QPointF(33.5, 14), QPointF(34, 24), QPointF(31, 22),
+                   QPointF(28.5, 25), QPointF(26, 22.5), QPointF(23, 25.5), QPointF(20, 22.5),
+                   QPointF(17.5, 25), QPointF(15, 22), QPointF(12, 24)}));
+    Ink::Stroke(g, Ink::Shade(hair), 1.0);
+    g.drawLine(QPointF(18, 16), QPointF(17.5, 21.5));
+    g.drawLine(QPointF(28, 16), QPointF(28.5, 21.5));
 }

@@ -177,7 +177,23 @@ void DrawFaceFeatures(QPainter &g, const TLook &look, bool humanNose)
 void DrawDressing(QPainter &g, const TLook &look)
 {
     DrawFrontHair(g, look.hairStyle, look.hair.value_or(Ink::Line));
+    const bool hasHair = look.hairStyle != HairStyle::None && look.hairStyle != HairStyle::Bald &&
+                         look.hairStyle != HairStyle::Buzz;
+    const bool person = look.kind == Kind::Human || look.kind == Kind::Alien ||
+                        look.kind == Kind::Monster || look.kind == Kind::Cyborg ||
+                        look.kind == Kind::Spirit || (look.kind == Kind::Robot && Android(look));
+    if (person && look.eyes == Eyes::Hidden && look.eyewear == Eyewear::None &&
+        look.headwear != Headwear::Visor) {
+        if (hasHair) {
+            DrawFringeOverEyes(g, *look.hair);
+        } else {
+            // The shadow of a hat brim, or of a brow, over the eyes.
+            Ink::Filled(g, QColor(30, 20, 30, 190));
+            g.drawRoundedRect(QRectF(13, 18.5, 20, 6), 3, 3);
+        }
+    }
     DrawEyewear(g, look);
+    DrawLongNose(g, look);
     DrawHeadwear(g, look);
     DrawItem(g, look);
 }

@@ -150,6 +150,7 @@ const TWords<Mark> MarkWords = {
     {"plaster", Plaster},
     {"mole", Mole},
     {"dark_circles", DarkCircles},
+    {"nose_long", NoseLong},
 };
 const TWords<Item> ItemWords = {
     {"none", Item::None},

@@ -147,6 +147,7 @@ enum Mark : unsigned {
     Plaster = 1u << 16,
     Mole = 1u << 17,
     DarkCircles = 1u << 18,
+    NoseLong = 1u << 19,
 };
 enum class Item {
     None,

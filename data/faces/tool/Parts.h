@@ -36,6 +36,11 @@ void DrawNoseAndMouth(QPainter &g, const Looks::TLook &look, const QColor &skin)
 void DrawMouthMarks(QPainter &g, const Looks::TLook &look);
 void DrawFacialHair(QPainter &g, const Looks::TLook &look);
 void DrawEyewear(QPainter &g, const Looks::TLook &look);
+// A long nose stands out in front of eyewear.
+void DrawLongNose(QPainter &g, const Looks::TLook &look);
+// Hair: a fringe that hides the eyes (drawn when the table says the eyes are hidden and nothing
+// else hides them).
+void DrawFringeOverEyes(QPainter &g, const QColor &hair);
 
 // Kinds.cpp: all of the above that lies on a face (marks, eyes, brows, nose and mouth unless the
 // kind draws its own, facial hair), then what is worn over it (front hair, eyewear, headwear,
