@@ -377,6 +377,17 @@ void DrawThing(QPainter &g, const TLook &look)
         Ink::Outlined(g, QColor(150, 90, 40));
         g.drawRoundedRect(QRectF(11, 8, 24, 6), 3, 3);
         break;
+    case Thing::Star: {
+        // A five-pointed star for a head, the face in its middle.
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = 3.14159265 * (i / 5.0 - 0.5);
+            const double r = (i % 2) ? 10.5 : 21.5;
+            star << QPointF(23 + r * std::cos(a), 24 + r * std::sin(a));
+        }
+        g.drawPolygon(star);
+        break;
+    }
     case Thing::Braid: {
         // A living braid: a plait of crossing strands, each with a sheen.
         for (int i = 0; i < 7; ++i) {

@@ -161,6 +161,7 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Slicked:
     case HairStyle::SidePart:
     case HairStyle::Bun:
+    case HairStyle::TwinBuns:
     case HairStyle::Pompadour:
     case HairStyle::Mohawk:
     case HairStyle::Topknot:
@@ -264,6 +265,12 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         break;
     }
     case HairStyle::Ponytail:
+        g.drawPath(Crown());
+        break;
+    case HairStyle::TwinBuns:
+        // A bun high on each side of the head.
+        g.drawEllipse(QPointF(12, 9), 4.6, 4.4);
+        g.drawEllipse(QPointF(34, 9), 4.6, 4.4);
         g.drawPath(Crown());
         break;
     case HairStyle::Bun:

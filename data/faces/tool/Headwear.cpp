@@ -74,6 +74,10 @@ void DrawHeadwear(QPainter &g, const Looks::TLook &look)
     case Headwear::Cap:
         g.drawPath(Dome(11.5, 34.5, 15.5, 3.0));
         g.drawRoundedRect(QRectF(8.0, 13.5, 20, 3.5), 1.6, 1.6);
+        // Seams in a shade of the cap, so a black cap still shows on black hair.
+        Ink::Stroke(g, detail, 1.0);
+        g.drawLine(QPointF(9.5, 14.6), QPointF(26.5, 14.6));
+        g.drawArc(QRectF(17, 4.5, 12, 20), 60 * 16, 60 * 16);
         Ink::Filled(g, detail);
         g.drawEllipse(QPointF(23, 5.7), 1.0, 0.8);
         break;

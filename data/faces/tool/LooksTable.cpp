@@ -44,6 +44,7 @@ const TWords<Animal> AnimalWords = {
 const TWords<Thing> ThingWords = {
     {"sunflower", Thing::Sunflower}, {"sun", Thing::Sun},   {"poop", Thing::Poop},
     {"torpedo", Thing::Torpedo},     {"tofu", Thing::Tofu}, {"braid", Thing::Braid},
+    {"star", Thing::Star},
 };
 const TWords<Kind> KindWords = {
     {"human", Kind::Human},   {"robot", Kind::Robot}, {"monster", Kind::Monster},
@@ -73,6 +74,7 @@ const TWords<HairStyle> HairStyleWords = {
     {"topknot", HairStyle::Topknot},
     {"dreadlocks", HairStyle::Dreadlocks},
     {"hime", HairStyle::Hime},
+    {"twin_buns", HairStyle::TwinBuns},
 };
 const TWords<Eyes> EyesWords = {
     {"normal", Eyes::Normal},   {"big", Eyes::Big},       {"narrow", Eyes::Narrow},

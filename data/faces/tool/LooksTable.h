@@ -49,7 +49,7 @@ enum class Animal {
     Hippo,
     Bat,
 };
-enum class Thing { Sunflower, Sun, Poop, Torpedo, Tofu, Braid };
+enum class Thing { Sunflower, Sun, Poop, Torpedo, Tofu, Braid, Star };
 
 enum class HairStyle {
     None,
@@ -74,6 +74,7 @@ enum class HairStyle {
     Topknot,
     Dreadlocks,
     Hime,
+    TwinBuns,
 };
 enum class Eyes {
     Normal,
