@@ -95,8 +95,15 @@ void DrawEars(QPainter &g, Ears ears, const QColor &fur)
         g.drawEllipse(QPointF(32.5, 11), 2, 2);
         break;
     case Ears::Floppy:
-        g.drawEllipse(QPointF(10.5, 20), 3.6, 7.5);
-        g.drawEllipse(QPointF(35.5, 20), 3.6, 7.5);
+        // Hanging from the top of the head, a shade darker than the fur so they stand apart.
+        Ink::Outlined(g, fur.lightness() > 200 ? fur.darker(115) : fur.darker(130));
+        for (double s : {-1.0, 1.0}) {
+            g.save();
+            g.translate(23 + 10.5 * s, 16);
+            g.rotate(-18 * s);
+            g.drawEllipse(QPointF(0, 3), 3.4, 7.5);
+            g.restore();
+        }
         break;
     case Ears::Long:
         g.drawEllipse(QPointF(18, 3), 2.8, 8.5);
