@@ -146,8 +146,9 @@ void DrawEars(QPainter &g, Ears ears, const QColor &fur)
     }
 }
 
-void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur)
+void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur, bool bigNose)
 {
+    const double k = bigNose ? 1.5 : 1.0;
     const QColor pale = Pale(fur);
     const QColor nose = a == Animal::Reindeer ? QColor(60, 100, 210) : Ink::Line;
     switch (snout) {
@@ -157,7 +158,7 @@ void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur)
         Ink::Outlined(g, pale);
         g.drawEllipse(QPointF(23, 27.5), 5.5, 4.2);
         Ink::Filled(g, nose);
-        g.drawEllipse(QPointF(23, 25.6), 2.0, 1.4);
+        g.drawEllipse(QPointF(23, 25.6), 2.0 * k, 1.4 * k);
         Ink::Stroke(g, Ink::Line, 0.9);
         g.drawLine(QPointF(23, 26.5), QPointF(23, 28.5));
         g.drawArc(QRectF(20, 27, 3, 2.6), 180 * 16, 180 * 16);
@@ -165,7 +166,8 @@ void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur)
         break;
     case Snout::Small:
         Ink::Filled(g, QColor(220, 110, 130));
-        g.drawPolygon(Ink::Poly({QPointF(21.8, 25), QPointF(24.2, 25), QPointF(23, 26.5)}));
+        g.drawPolygon(Ink::Poly(
+            {QPointF(23 - 1.2 * k, 25), QPointF(23 + 1.2 * k, 25), QPointF(23, 25 + 1.5 * k)}));
         Ink::Stroke(g, Ink::Line, 0.9);
         g.drawArc(QRectF(20, 25.8, 3, 2.6), 180 * 16, 180 * 16);
         g.drawArc(QRectF(23, 25.8, 3, 2.6), 180 * 16, 180 * 16);
@@ -176,18 +178,18 @@ void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur)
         break;
     case Snout::Pig:
         Ink::Outlined(g, pale);
-        g.drawEllipse(QPointF(23, 26.5), 3.8, 2.8);
+        g.drawEllipse(QPointF(23, 26.5), 3.8 * k, 2.8 * k);
         Ink::Filled(g, Ink::Line);
-        g.drawEllipse(QPointF(21.8, 26.5), 0.7, 1.0);
-        g.drawEllipse(QPointF(24.2, 26.5), 0.7, 1.0);
+        g.drawEllipse(QPointF(21.8, 26.5), 0.7 * k, 1.0 * k);
+        g.drawEllipse(QPointF(24.2, 26.5), 0.7 * k, 1.0 * k);
         break;
     case Snout::Long:
         // The broad end of a long face, with its nostrils.
         Ink::Outlined(g, pale);
         g.drawEllipse(QPointF(23, 29.5), 8, 5.5);
         Ink::Filled(g, Ink::Line);
-        g.drawEllipse(QPointF(20, 29), 0.9, 1.3);
-        g.drawEllipse(QPointF(26, 29), 0.9, 1.3);
+        g.drawEllipse(QPointF(20, 29), 0.9 * k, 1.3 * k);
+        g.drawEllipse(QPointF(26, 29), 0.9 * k, 1.3 * k);
         Ink::Stroke(g, Ink::Line, 0.9);
         g.drawLine(QPointF(20.5, 32.5), QPointF(25.5, 32.5));
         break;
@@ -195,8 +197,8 @@ void DrawSnout(QPainter &g, Animal a, Snout snout, const QColor &fur)
         Ink::Outlined(g, pale);
         g.drawEllipse(QPointF(23, 28), 8.5, 4.2);
         Ink::Filled(g, Ink::Line);
-        g.drawEllipse(QPointF(20, 26.5), 0.8, 0.8);
-        g.drawEllipse(QPointF(26, 26.5), 0.8, 0.8);
+        g.drawEllipse(QPointF(20, 26.5), 0.8 * k, 0.8 * k);
+        g.drawEllipse(QPointF(26, 26.5), 0.8 * k, 0.8 * k);
         Ink::Stroke(g, Ink::Line, 0.9);
         g.drawLine(QPointF(17, 29.5), QPointF(29, 29.5));
         break;
@@ -319,7 +321,8 @@ void DrawAnimalHead(QPainter &g, const TLook &look)
         g.drawEllipse(QPointF(26.5, 22), 4.5, 5.5);
         g.drawEllipse(QPointF(23, 27), 6.5, 4.5);
     }
-    DrawSnout(g, look.animal, shape.snout, fur);
+    // A big nose (a mark of the table) makes the snout's nose bigger.
+    DrawSnout(g, look.animal, shape.snout, fur, look.has(NoseBig));
     if (shape.whiskers)
         DrawWhiskers(g);
     DrawFaceFeatures(g, look, false);
