@@ -50,8 +50,9 @@ QPolygonF Spikes(const std::initializer_list<QPointF> &tips, double base)
         if (i + 1 < t.size())
             poly << QPointF((t[i].x() + t[i + 1].x()) / 2, base + (i % 2));
     }
-    poly << QPointF(34, 20) << QPointF(31, 14.5) << QPointF(27.5, 17) << QPointF(24, 14)
-         << QPointF(20, 17) << QPointF(16.5, 14.5);
+    // Bangs that fall to points over the forehead.
+    poly << QPointF(34, 20) << QPointF(31.5, 14.5) << QPointF(29.5, 19) << QPointF(26.5, 14.5)
+         << QPointF(23.5, 18.5) << QPointF(20, 14.5) << QPointF(17, 19) << QPointF(15, 14.5);
     return poly;
 }
 

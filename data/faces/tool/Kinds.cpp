@@ -174,9 +174,23 @@ void DrawFaceFeatures(QPainter &g, const TLook &look, bool humanNose)
     DrawFacialHair(g, look);
 }
 
+namespace {
+
+// Headwear that covers the whole top of the head: only a fringe of the hair shows under it
+// (what falls behind, a ponytail or long locks, is drawn before the head).
+bool CoversHair(Headwear h)
+{
+    return h == Headwear::Helmet || h == Headwear::FootballHelmet || h == Headwear::Turban ||
+           h == Headwear::Hood;
+}
+
+} // namespace
+
 void DrawDressing(QPainter &g, const TLook &look)
 {
-    DrawFrontHair(g, look.hairStyle, look.hair.value_or(Ink::Line));
+    const bool covered = CoversHair(look.headwear) && look.hairStyle != HairStyle::None &&
+                         look.hairStyle != HairStyle::Bald;
+    DrawFrontHair(g, covered ? HairStyle::Short : look.hairStyle, look.hair.value_or(Ink::Line));
     const bool hasHair = look.hairStyle != HairStyle::None && look.hairStyle != HairStyle::Bald &&
                          look.hairStyle != HairStyle::Buzz;
     const bool person = look.kind == Kind::Human || look.kind == Kind::Alien ||
