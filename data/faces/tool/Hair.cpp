@@ -149,6 +149,22 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
             g.drawRoundedRect(QRectF(46 - x - 1.6, 12, 3.6, y - 6), 1.8, 1.8);
         }
         break;
+    case HairStyle::StarSpikes: {
+        // A star of big spikes fanning out behind the head, rimmed in crimson.
+        const QPolygonF star =
+            Ink::Poly({QPointF(12, 22), QPointF(2, 14), QPointF(11, 11), QPointF(6, 1),
+                       QPointF(16, 6), QPointF(23, -2), QPointF(30, 6), QPointF(40, 1),
+                       QPointF(35, 11), QPointF(44, 14), QPointF(34, 22)});
+        Ink::Outlined(g, QColor(190, 30, 50));
+        g.drawPolygon(star);
+        QTransform inner;
+        inner.translate(23, 14);
+        inner.scale(0.78, 0.78);
+        inner.translate(-23, -14);
+        Ink::Filled(g, hair);
+        g.drawPolygon(inner.map(star));
+        break;
+    }
     case HairStyle::Braid:
         for (int i = 0; i < 5; ++i)
             g.drawEllipse(QPointF(35.5 - i * 0.3, 22 + i * 4), 2.8, 2.6);
@@ -315,6 +331,17 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Curly:
         for (int i = 0; i < 5; ++i)
             g.drawEllipse(QPointF(15 + 4 * i, 11.5 + ((i % 2) ? 1.5 : 0)), 3.6, 3.6);
+        break;
+    case HairStyle::StarSpikes:
+        // The crown, and sharp golden bangs over the forehead and down the sides of the face.
+        g.drawPath(Crown(13.0, 18.0));
+        Ink::Outlined(g, QColor(240, 205, 70));
+        g.drawPolygon(
+            Ink::Poly({QPointF(13, 13), QPointF(17, 12), QPointF(15.5, 26), QPointF(13.5, 19)}));
+        g.drawPolygon(
+            Ink::Poly({QPointF(33, 13), QPointF(29, 12), QPointF(30.5, 26), QPointF(32.5, 19)}));
+        g.drawPolygon(Ink::Poly({QPointF(18.5, 10), QPointF(27.5, 10), QPointF(25, 15),
+                                 QPointF(23, 19), QPointF(21, 15)}));
         break;
     case HairStyle::Dreadlocks:
         g.drawPath(Crown(14.5, 18.5));

@@ -75,6 +75,7 @@ const TWords<HairStyle> HairStyleWords = {
     {"dreadlocks", HairStyle::Dreadlocks},
     {"hime", HairStyle::Hime},
     {"twin_buns", HairStyle::TwinBuns},
+    {"star_spikes", HairStyle::StarSpikes},
 };
 const TWords<Eyes> EyesWords = {
     {"normal", Eyes::Normal},   {"big", Eyes::Big},       {"narrow", Eyes::Narrow},

@@ -75,6 +75,7 @@ enum class HairStyle {
     Dreadlocks,
     Hime,
     TwinBuns,
+    StarSpikes,
 };
 enum class Eyes {
     Normal,
