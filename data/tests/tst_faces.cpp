@@ -1,4 +1,5 @@
 #include "Convert.h"
+#include "Face.h"
 #include "FaceImageList.h"
 #include "FaceStreamWriter.h"
 #include "LooksTable.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void looksTableCoversEveryKoma();
     void looksTableRefuses_data();
     void looksTableRefuses();
+    void everyWordDraws();
 };
 
 void TestFaces::streamFields_data()
@@ -461,6 +463,58 @@ void TestFaces::looksTableRefuses()
     } catch (const Looks::ELooksError &e) {
         QVERIFY2(e.message().startsWith(u"looks.tsv:"), qPrintable(e.message()));
         QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+    }
+}
+
+// Every word the table may use has a drawing of its own: put into an otherwise plain row, each
+// word of a column draws a face that no other word of that column draws. (A word that is read
+// but drawn nowhere, or drawn under something that always hides it, shows up here.)
+void TestFaces::everyWordDraws()
+{
+    const QStringList header = {u"no"_s,
+                                u"name"_s,
+                                u"head"_s,
+                                u"kind"_s,
+                                u"skin"_s,
+                                u"hair"_s,
+                                u"hair_style"_s,
+                                u"eyes"_s,
+                                u"eye_colour"_s,
+                                u"brows"_s,
+                                u"facial_hair"_s,
+                                u"headwear"_s,
+                                u"headwear_colour"_s,
+                                u"eyewear"_s,
+                                u"marks"_s,
+                                u"item"_s,
+                                u"item_colour"_s,
+                                u"note"_s};
+    const QStringList plain = {u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
+                               u"#4a2c1a"_s, u"short"_s,   u"normal"_s,  u"#3a70d0"_s, u"normal"_s,
+                               u"none"_s,    u"none"_s,    u"#e04040"_s, u"none"_s,    u"none"_s,
+                               u"none"_s,    u"#40a040"_s, u"-"_s};
+    const auto vocabulary = Looks::Vocabulary();
+    QCOMPARE(vocabulary.size(), 9);
+    for (const auto &[column, words] : vocabulary) {
+        const int c = int(header.indexOf(column));
+        QVERIFY(c > 0);
+        QHash<QByteArray, QString> seen;
+        for (const QString &word : words) {
+            QStringList row = plain;
+            row[c] = word;
+            // Kinds and marks are compared bare-headed: a robot with hair is drawn as the person
+            // it passes for, and a fringe covers the forehead marks.
+            if (column == u"kind" || column == u"marks")
+                row[6] = u"none"_s;
+            const QByteArray text = (header.join(u'\t') + u'\n' + row.join(u'\t')).toUtf8();
+            const QImage face = DrawKomaFace(0, Looks::ParseLooks(text, u"row"_s));
+            const QByteArray pixels(reinterpret_cast<const char *>(face.constBits()),
+                                    face.sizeInBytes());
+            QVERIFY2(!seen.contains(pixels),
+                     qPrintable(u"%1 \"%2\" draws like \"%3\""_s.arg(column, word, seen[pixels])));
+            seen.insert(pixels, word);
+        }
+        QVERIFY(seen.size() > 1);
     }
 }
 

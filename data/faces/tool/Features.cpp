@@ -78,6 +78,16 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
             g.drawLine(QPointF(33.5, 27 + dy * 1.2), QPointF(29.5, 27 + dy * 0.6));
         }
     }
+    if (look.has(DarkCircles)) {
+        // Shadows all round the eyes, wide enough to show around big eyes too.
+        Ink::Filled(g, QColor(80, 50, 80, 120));
+        for (double x : {Head::EyeL, Head::EyeR})
+            g.drawEllipse(QPointF(x, Y + 0.6), 3.6, 4.0);
+    }
+    if (look.has(Mole)) {
+        Ink::Filled(g, QColor(60, 40, 40));
+        g.drawEllipse(QPointF(RightEye - 1.5, 25.4), 0.7, 0.7);
+    }
     if (look.has(ScarCheek))
         Scar(g, QPointF(LeftEye - 2, 25.5), QPointF(LeftEye + 2.5, 27));
     if (look.has(ScarEye))

@@ -288,7 +288,29 @@ TLook ParseRow(const TRowReader &r, int line)
     return look;
 }
 
+template <typename E> QStringList WordsOf(const TWords<E> &words, const char *prefix = "")
+{
+    QStringList list;
+    for (const auto &w : words)
+        list << QLatin1StringView(prefix) + QLatin1StringView(w.first);
+    return list;
+}
+
 } // namespace
+
+QList<std::pair<QString, QStringList>> Vocabulary()
+{
+    return {{Header[3],
+             WordsOf(KindWords) + WordsOf(AnimalWords, "animal:") + WordsOf(ThingWords, "object:")},
+            {Header[6], WordsOf(HairStyleWords)},
+            {Header[7], WordsOf(EyesWords)},
+            {Header[9], WordsOf(BrowsWords)},
+            {Header[10], WordsOf(FacialHairWords)},
+            {Header[11], WordsOf(HeadwearWords)},
+            {Header[13], WordsOf(EyewearWords)},
+            {Header[14], QStringList{u"none"_s} + WordsOf(MarkWords)},
+            {Header[15], WordsOf(ItemWords)}};
+}
 
 QList<TLook> ParseLooks(const QByteArray &text, const QString &source)
 {

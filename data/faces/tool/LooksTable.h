@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Looks {
 
@@ -219,6 +220,10 @@ private:
 // in different ways).
 QList<TLook> ParseLooks(const QByteArray &text, const QString &source);
 QList<TLook> ReadLooks(const QString &path);
+
+// Every word the reader knows, column by column (the kind column with its animal: and object:
+// words spelled out), in the order of the header.
+QList<std::pair<QString, QStringList>> Vocabulary();
 
 // The rows of each koma 0..count-1, one or two heads each; throws when a koma has none.
 QList<QList<TLook>> HeadsByKoma(const QList<TLook> &rows, int count);
