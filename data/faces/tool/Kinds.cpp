@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+#include "Kinds.h"
+
+#include "Animals.h"
+#include "Ink.h"
+#include "Parts.h"
+
+using namespace Looks;
+
+namespace {
+
+QColor Skin(const TLook &look)
+{
+    return *look.skin;
+}
+
+bool Android(const TLook &look)
+{
+    return look.hairStyle != HairStyle::None && look.hairStyle != HairStyle::Bald;
+}
+
+void Shoulders(QPainter &g, const QColor &cloth, const QColor &neck)
+{
+    Ink::Outlined(g, cloth);
+    g.drawEllipse(QPointF(23, 47), 18, 12.5);
+    Ink::Outlined(g, neck);
+    g.drawRect(QRectF(20, 29, 6, 6));
+    Ink::Filled(g, neck);
+    g.drawPolygon(Ink::Poly({QPointF(19.5, 34.5), QPointF(26.5, 34.5), QPointF(23, 39)}));
+}
+
+void HumanEars(QPainter &g, const QColor &skin)
+{
+    Ink::Outlined(g, skin);
+    g.drawEllipse(QPointF(12.3, 22.5), 2.0, 2.9);
+    g.drawEllipse(QPointF(33.7, 22.5), 2.0, 2.9);
+}
+
+void PointedEars(QPainter &g, const QColor &skin)
+{
+    Ink::Outlined(g, skin);
+    g.drawPolygon(Ink::Poly({QPointF(13, 19), QPointF(6, 15), QPointF(12.5, 26)}));
+    g.drawPolygon(Ink::Poly({QPointF(33, 19), QPointF(40, 15), QPointF(33.5, 26)}));
+}
+
+void HeadShape(QPainter &g, const QColor &skin)
+{
+    Ink::Outlined(g, skin);
+    g.drawEllipse(QPointF(Head::CX, Head::CY), Head::RX, Head::RY);
+}
+
+// People and the kinds drawn like them: a bust, ears, a round head.
+void HumanHead(QPainter &g, const TLook &look)
+{
+    const QColor skin = Skin(look);
+    DrawHeadwearBehind(g, look);
+    DrawBackHair(g, look.hairStyle, look.hair.value_or(Ink::Line));
+    switch (look.kind) {
+    case Kind::Alien:
+    case Kind::Monster:
+        PointedEars(g, skin);
+        break;
+    default:
+        HumanEars(g, skin);
+        break;
+    }
+    if (look.kind == Kind::Monster) {
+        // A broader jaw.
+        Ink::Outlined(g, skin);
+        g.drawRoundedRect(QRectF(11.5, 12, 23, 21.5), 8, 8);
+    } else {
+        HeadShape(g, skin);
+    }
+    if (look.kind == Kind::Cyborg) {
+        // A metal plate over one side of the face, with its rivets.
+        Ink::Outlined(g, QColor(176, 184, 196));
+        g.drawChord(QRectF(12.2, 8.5, 21.6, 24), 250 * 16, 100 * 16);
+        Ink::Filled(g, QColor(90, 96, 110));
+        for (QPointF p : {QPointF(14, 27), QPointF(16.5, 30), QPointF(13.5, 23.5)})
+            g.drawEllipse(p, 0.6, 0.6);
+    }
+    DrawFaceFeatures(g, look);
+    DrawDressing(g, look);
+}
+
+// A mask covers the head: its eye holes show the eyes, a seam runs down its middle.
+void MaskHead(QPainter &g, const TLook &look)
+{
+    const QColor mask = Skin(look);
+    DrawHeadwearBehind(g, look);
+    DrawBackHair(g, look.hairStyle, look.hair.value_or(Ink::Line));
+    HumanEars(g, mask);
+    Ink::Outlined(g, mask);
+    g.drawRoundedRect(QRectF(12, 8.5, 22, 24.5), 9, 10);
+    Ink::Stroke(g, Ink::Shade(mask), 1.0);
+    g.drawLine(QPointF(23, 9.5), QPointF(23, 16));
+    Ink::Filled(g, Ink::Line);
+    g.drawEllipse(QPointF(Head::EyeL, Head::EyeY), 3.2, 2.8);
+    g.drawEllipse(QPointF(Head::EyeR, Head::EyeY), 3.2, 2.8);
+    DrawFaceFeatures(g, look);
+    DrawDressing(g, look);
+}
+
+void RobotHead(QPainter &g, const TLook &look)
+{
+    const QColor metal = Skin(look);
+    DrawHeadwearBehind(g, look);
+    DrawBackHair(g, look.hairStyle, look.hair.value_or(Ink::Line));
+    Ink::Outlined(g, Ink::Shade(metal));
+    g.drawRect(QRectF(9.5, 18, 3.5, 8));
+    g.drawRect(QRectF(33, 18, 3.5, 8));
+    Ink::Outlined(g, metal);
+    g.drawRoundedRect(QRectF(12, 8.5, 22, 24), 4, 4);
+    DrawMarks(g, look, metal);
+    DrawEyes(g, look);
+    DrawBrows(g, look);
+    // A grille for a mouth.
+    Ink::Outlined(g, Ink::Shade(metal));
+    g.drawRect(QRectF(18, 27, 10, 3.5));
+    Ink::Stroke(g, Ink::Line, 0.8);
+    for (double x : {20.5, 23.0, 25.5})
+        g.drawLine(QPointF(x, 27), QPointF(x, 30.5));
+    DrawMouthMarks(g, look);
+    DrawFacialHair(g, look);
+    DrawDressing(g, look);
+}
+
+// A sheet with a rounded top and a wavy hem; it has no body apart from itself.
+void GhostHead(QPainter &g, const TLook &look)
+{
+    DrawHeadwearBehind(g, look);
+    Ink::Outlined(g, Skin(look));
+    QPainterPath p;
+    p.moveTo(10, 40);
+    p.cubicTo(8, 2, 38, 2, 36, 40);
+    for (int i = 0; i < 4; ++i) {
+        const double x = 36 - i * 6.5;
+        p.quadTo(x - 1.6, 36, x - 3.25, 39);
+        p.quadTo(x - 4.9, 42, x - 6.5, 40);
+    }
+    p.closeSubpath();
+    g.drawPath(p);
+    DrawFaceFeatures(g, look);
+    DrawDressing(g, look);
+}
+
+// A cube of jelly seen from a little above, with a shine on its top.
+void JellyHead(QPainter &g, const TLook &look)
+{
+    const QColor jelly = Skin(look);
+    Ink::Outlined(g, jelly.lighter(115));
+    g.drawPolygon(Ink::Poly({QPointF(11, 12), QPointF(17, 6), QPointF(40, 6), QPointF(35, 12)}));
+    Ink::Outlined(g, jelly.darker(115));
+    g.drawPolygon(Ink::Poly({QPointF(35, 12), QPointF(40, 6), QPointF(40, 36), QPointF(35, 42)}));
+    Ink::Outlined(g, jelly);
+    g.drawRect(QRectF(11, 12, 24, 30));
+    Ink::Filled(g, QColor(255, 255, 255, 170));
+    g.drawRect(QRectF(13, 14, 2, 9));
+    DrawFaceFeatures(g, look);
+    DrawDressing(g, look);
+}
+
+} // namespace
+
+void DrawFaceFeatures(QPainter &g, const TLook &look, bool humanNose)
+{
+    DrawMarks(g, look, Skin(look));
+    DrawEyes(g, look);
+    DrawBrows(g, look);
+    if (humanNose)
+        DrawNoseAndMouth(g, look, Skin(look));
+    else
+        DrawMouthMarks(g, look);
+    DrawFacialHair(g, look);
+}
+
+namespace {
+
+// Headwear that covers the whole top of the head: only a fringe of the hair shows under it
+// (what falls behind, a ponytail or long locks, is drawn before the head).
+bool CoversHair(Headwear h)
+{
+    return h == Headwear::Helmet || h == Headwear::FootballHelmet || h == Headwear::Turban ||
+           h == Headwear::Hood;
+}
+
+} // namespace
+
+void DrawDressing(QPainter &g, const TLook &look)
+{
+    const bool covered = CoversHair(look.headwear) && look.hairStyle != HairStyle::None &&
+                         look.hairStyle != HairStyle::Bald;
+    DrawFrontHair(g, covered ? HairStyle::Short : look.hairStyle, look.hair.value_or(Ink::Line));
+    const bool hasHair = look.hairStyle != HairStyle::None && look.hairStyle != HairStyle::Bald &&
+                         look.hairStyle != HairStyle::Buzz;
+    const bool person = look.kind == Kind::Human || look.kind == Kind::Alien ||
+                        look.kind == Kind::Monster || look.kind == Kind::Cyborg ||
+                        look.kind == Kind::Spirit || (look.kind == Kind::Robot && Android(look));
+    if (person && look.eyes == Eyes::Hidden && look.eyewear == Eyewear::None &&
+        look.headwear != Headwear::Visor) {
+        if (hasHair) {
+            DrawFringeOverEyes(g, *look.hair);
+        } else {
+            // The shadow of a hat brim, or of a brow, over the eyes.
+            Ink::Filled(g, QColor(30, 20, 30, 190));
+            g.drawRoundedRect(QRectF(13, 18.5, 20, 6), 3, 3);
+        }
+    }
+    DrawEyewear(g, look);
+    DrawLongNose(g, look);
+    DrawHeadwear(g, look);
+    DrawItem(g, look);
+}
+
+void DrawBody(QPainter &g, const TLook &look, const QColor &cloth)
+{
+    DrawItemBehind(g, look);
+    switch (look.kind) {
+    case Kind::Human:
+    case Kind::Alien:
+    case Kind::Monster:
+    case Kind::Cyborg:
+    case Kind::Mask:
+        Shoulders(g, cloth, Skin(look).darker(112));
+        break;
+    case Kind::Robot:
+        if (Android(look)) {
+            Shoulders(g, cloth, Skin(look).darker(112));
+            break;
+        }
+        Ink::Outlined(g, Ink::Shade(Skin(look)));
+        g.drawRoundedRect(QRectF(6, 34, 34, 16), 4, 4);
+        Ink::Outlined(g, Skin(look));
+        g.drawRect(QRectF(19.5, 30, 7, 5));
+        break;
+    case Kind::Spirit: {
+        // No legs, no shoulders: the body trails off in a wisp.
+        Ink::Outlined(g, cloth.lighter(130));
+        QPainterPath wisp;
+        wisp.moveTo(12, 34);
+        wisp.cubicTo(14, 31, 32, 31, 34, 34);
+        wisp.cubicTo(36, 40, 30, 43, 38, 46);
+        wisp.cubicTo(24, 47, 14, 42, 12, 34);
+        wisp.closeSubpath();
+        g.drawPath(wisp);
+        break;
+    }
+    case Kind::Animal:
+        DrawAnimalBody(g, look);
+        break;
+    case Kind::Object:
+    case Kind::Jelly:
+    case Kind::Ghost:
+        break;
+    }
+}
+
+void DrawHead(QPainter &g, const TLook &look)
+{
+    switch (look.kind) {
+    case Kind::Human:
+    case Kind::Alien:
+    case Kind::Monster:
+    case Kind::Cyborg:
+    case Kind::Spirit:
+        HumanHead(g, look);
+        break;
+    case Kind::Mask:
+        MaskHead(g, look);
+        break;
+    case Kind::Robot:
+        // A robot with hair is one built to pass for a person.
+        if (Android(look))
+            HumanHead(g, look);
+        else
+            RobotHead(g, look);
+        break;
+    case Kind::Ghost:
+        GhostHead(g, look);
+        break;
+    case Kind::Jelly:
+        JellyHead(g, look);
+        break;
+    case Kind::Animal:
+        DrawAnimalHead(g, look);
+        break;
+    case Kind::Object:
+        DrawThing(g, look);
+        break;
+    }
+}
