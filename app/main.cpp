@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Face set timings: one CopyFace as the callers do it (into an emptied picture, so the picture is
 // grown white first, then into one already 46 x 44), opening the set from the compiled-in stream,
 // and as the floor a plain QPainter::drawImage of the same 46 x 44 pixels from a decoded face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Search timings: the plain search over the 305 koma, one koma's detail texts, a second main
 // window in a warm process, and the window's whole search as the user triggers it (clearing and
 // refilling both list boxes, showing the first hit with its face), and the talk dialog from the

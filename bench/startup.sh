@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the viewer as whole new processes, against two floors built beside it in the same
 # run: an empty window of the same size, and the cheapest window showing the same kinds of text.
 # Each program runs under a private Xvfb on the xcb platform and is ended by a preloaded probe

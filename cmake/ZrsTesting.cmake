@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every test runs headless: the offscreen platform needs no display, and a private runtime
 # directory keeps Qt from complaining about (or sharing) the user's.
 set(ZRS_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where each koma is obtained. Row 0 is the entry of the koma the player starts with; rows 1 to
 // 298 go galaxy by galaxy, star system by star system and planet by planet, and within a planet
 // by stage and part ("SP" after the numbered parts). Rows 297 and 298 are two late additions to

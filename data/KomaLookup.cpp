@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KomaLookup.h"
 
 #include "Convert.h"

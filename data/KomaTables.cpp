@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The koma and their two lookup tables. Each row is written on one line with its row number
 // in a comment. The four hanja that code page 949 maps to compatibility ideographs are written as
 // escapes: typed, an editor could fold them into the unified ideographs, which are other texts.

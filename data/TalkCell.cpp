@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TalkCell.h"
 
 #include "Convert.h"

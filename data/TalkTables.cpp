@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The talk tables. A talk cell is three entries joined by "^", an entry a partner's koma number,
 // "|" and the line that partner says to the battle koma. Each distinct cell is written once below,
 // one entry a line, under a comment naming its talk number, battle koma and sizes; the table rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HangulEdit.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UCopyright.h"
 
 #include "Accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UTalkComa.h"
 
 #include "Accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UZRSComaInfo.h"
 
 #include "Accessibility.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing need, when any is missing.
 # Sourced by run.sh and test.sh; uses sudo unless already root.
 set -euo pipefail

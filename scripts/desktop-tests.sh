@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The viewer on real desktops, each started here and stopped again by its process id:
 #   - a Wayland compositor (weston, headless, in a private runtime directory): every window
 #     asked to maximise and to minimise the way Qt's caption bar asks keeps its size and stays

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the windows if needed, renders them under a virtual X display as a user sees them and
 # saves docs/main-window.png (koma 0), docs/talk-dialog.png (koma 170, size 6) and
 # docs/about-box.png.

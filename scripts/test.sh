@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test, headless.
 #   scripts/test.sh             the normal build (build/default)
 #   scripts/test.sh --sanitize  the same suite built with clang, under AddressSanitizer +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BaseLib.h"
 #include "Errors.h"
 

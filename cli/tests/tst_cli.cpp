@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Cli.h"
 #include "FaceImageList.h"
 #include "KomaLookup.h"

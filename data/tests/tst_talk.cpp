@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Convert.h"
 #include "Errors.h"
 #include "Tables.h"

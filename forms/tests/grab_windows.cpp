@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the three windows as a user sees them and saves them for the documentation, in one
 // run: the main window as it first comes up (koma 0), the talk koma dialog for koma 170 at
 // battle-koma size 6 opened from it, and the about box. Used by scripts/screenshot.sh; not a

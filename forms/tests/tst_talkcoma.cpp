@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
 #include "Fonts.h"

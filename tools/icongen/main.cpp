@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the program icon: a framed character panel (a koma) with a gold star on its corner.
 //
 // The design is one list of filled shapes on a 32 × 32 grid, in a palette of 16 colours (entry 0
