@@ -373,9 +373,9 @@ void DrawHairMarks(QPainter &g, const Looks::TLook &look)
         // One white lock from the crown down over the fringe.
         Ink::Outlined(g, QColor(246, 246, 246));
         QPainterPath lock;
-        lock.moveTo(18.0, 7.6);
-        lock.cubicTo(21.5, 7.0, 21.0, 12.0, 18.6, 16.6);
-        lock.cubicTo(17.6, 13.0, 16.4, 10.0, 15.2, 9.2);
+        lock.moveTo(17.0, 7.2);
+        lock.cubicTo(22.6, 6.4, 22.2, 12.6, 19.4, 17.2);
+        lock.cubicTo(17.8, 13.2, 15.8, 10.4, 13.8, 9.8);
         lock.closeSubpath();
         g.drawPath(lock);
     }
