@@ -99,6 +99,8 @@ private Q_SLOTS:
     void looksTableRefuses_data();
     void looksTableRefuses();
     void everyWordDraws();
+    void giIsTheClothing_data();
+    void giIsTheClothing();
 };
 
 void TestFaces::streamFields_data()
@@ -516,6 +518,38 @@ void TestFaces::everyWordDraws()
         }
         QVERIFY(seen.size() > 1);
     }
+}
+
+// A gi is what the koma wears, so its colour replaces the series' clothing colour on the
+// shoulders; any other item leaves the clothing as the series has it.
+void TestFaces::giIsTheClothing_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("worn");
+    QTest::newRow("orange gi") << u"gi"_s << u"#f07a1e"_s << true;
+    QTest::newRow("blue gi") << u"gi"_s << u"#2a50c0"_s << true;
+    QTest::newRow("scarf") << u"scarf"_s << u"#f07a1e"_s << false;
+    QTest::newRow("cape") << u"cape"_s << u"#2a50c0"_s << false;
+}
+
+void TestFaces::giIsTheClothing()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, colour);
+    QFETCH(bool, worn);
+    const QString text = u"no\tname\thead\tkind\tskin\thair\thair_style\teyes\teye_colour\tbrows\t"
+                         u"facial_hair\theadwear\theadwear_colour\teyewear\tmarks\titem\t"
+                         u"item_colour\tnote\n"
+                         u"0\t세나\t1\thuman\t#f6d6b6\t#4a2c1a\tshort\tnormal\t#3a70d0\tnormal\t"
+                         u"none\tnone\t-\tnone\tnone\t%1\t%2\t-\n"_s.arg(item, colour);
+    const QImage face = DrawKomaFace(0, Looks::ParseLooks(text.toUtf8(), u"row"_s));
+    // The left shoulder, clear of the neck, the lapels and the backdrop's edge.
+    int inColour = 0;
+    for (int y = 36; y < 39; ++y)
+        for (int x = 14; x < 19; ++x)
+            inColour += QColor(face.pixel(x, y)) == QColor(colour);
+    QCOMPARE(inColour > 7, worn);
 }
 
 QTEST_GUILESS_MAIN(TestFaces)

@@ -43,6 +43,41 @@ void Scar(QPainter &g, QPointF a, QPointF b)
     g.drawLine(a, b);
 }
 
+// The character for meat written large across the forehead: a frame open at the foot, with two
+// strokes like a small "person" stacked twice inside it.
+void MeatMarkGlyph(QPainter &g)
+{
+    Ink::Stroke(g, QColor(200, 30, 40), 1.3);
+    g.drawPolyline(Ink::Poly({QPointF(18.3, 17.8), QPointF(18.3, 10.2), QPointF(27.7, 10.2),
+                              QPointF(27.7, 17.8), QPointF(26.6, 17.2)}));
+    for (double y : {10.2, 13.6}) {
+        g.drawLine(QPointF(23, y), QPointF(20.4, y + 3.2));
+        g.drawLine(QPointF(23, y + 1.2), QPointF(25.6, y + 3.2));
+    }
+}
+
+// A second face on one side of the head (side -1 is the viewer's left), in profile looking
+// outwards: a bulge of the head with its own eye, brow, nose and mouth. The one on the viewer's
+// left laughs, the other is cold and set.
+void SideFace(QPainter &g, const QColor &skin, double side)
+{
+    const double x = 23 + 13.0 * side;
+    Ink::Outlined(g, skin.darker(106));
+    g.drawEllipse(QPointF(x, 21.5), 4.4, 7.8);
+    const double out = x + 1.4 * side;
+    Ink::Filled(g, Qt::white);
+    g.drawEllipse(QPointF(out, 20.4), 1.5, 1.3);
+    Ink::Filled(g, Ink::Face);
+    g.drawEllipse(QPointF(out + 0.5 * side, 20.5), 0.8, 0.9);
+    Ink::Stroke(g, Ink::Face, 1.0);
+    g.drawLine(QPointF(out - 1.8 * side, 17.6), QPointF(out + 1.6 * side, 18.2 - 0.8 * side));
+    g.drawLine(QPointF(x + 3.0 * side, 22.0), QPointF(x + 4.6 * side, 23.8));
+    QPainterPath mouth;
+    mouth.moveTo(out - 1.6 * side, 25.6);
+    mouth.quadTo(out, side < 0 ? 27.4 : 25.6, out + 1.8 * side, 25.2);
+    g.drawPath(mouth);
+}
+
 } // namespace
 
 void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
@@ -111,6 +146,12 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
         Ink::Stroke(g, QColor(200, 30, 40), 1.1);
         g.drawRect(QRectF(21, 13, 4, 3.5));
         g.drawLine(QPointF(23, 13), QPointF(23, 16.5));
+    }
+    if (look.has(MeatMark))
+        MeatMarkGlyph(g);
+    if (look.has(SideFaces)) {
+        SideFace(g, skin, -1.0);
+        SideFace(g, skin, 1.0);
     }
     if (look.has(ThirdEye)) {
         Ink::Outlined(g, Qt::white);
@@ -308,6 +349,21 @@ void DrawMouthMarks(QPainter &g, const TLook &look)
         Ink::Outlined(g, Qt::white);
         g.drawPolygon(Ink::Poly({QPointF(20.8, y), QPointF(22.2, y), QPointF(21.5, y + 2.2)}));
         g.drawPolygon(Ink::Poly({QPointF(23.8, y), QPointF(25.2, y), QPointF(24.5, y + 2.2)}));
+    }
+    if (look.has(BigLips)) {
+        // A wide mouth with thick lips, the upper one swept out like a moustache.
+        Ink::Outlined(g, QColor(226, 128, 118));
+        QPainterPath lips;
+        lips.moveTo(16.6, y - 0.6);
+        lips.cubicTo(19.5, y - 2.8, 26.5, y - 2.8, 29.4, y - 0.6);
+        lips.cubicTo(27.5, y + 2.8, 18.5, y + 2.8, 16.6, y - 0.6);
+        lips.closeSubpath();
+        g.drawPath(lips);
+        Ink::Stroke(g, QColor(110, 30, 40), 1.0);
+        QPainterPath cut;
+        cut.moveTo(18.0, y - 0.4);
+        cut.quadTo(23, y + 0.9, 28.0, y - 0.4);
+        g.drawPath(cut);
     }
     if (look.has(Tears)) {
         Ink::Outlined(g, QColor(120, 190, 250));

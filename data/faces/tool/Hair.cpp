@@ -366,3 +366,24 @@ void DrawFringeOverEyes(QPainter &g, const QColor &hair)
     g.drawLine(QPointF(18, 16), QPointF(17.5, 21.5));
     g.drawLine(QPointF(28, 16), QPointF(28.5, 21.5));
 }
+
+void DrawHairMarks(QPainter &g, const Looks::TLook &look)
+{
+    if (look.has(Looks::WhiteStreak)) {
+        // One white lock from the crown down over the fringe.
+        Ink::Outlined(g, QColor(246, 246, 246));
+        QPainterPath lock;
+        lock.moveTo(17.0, 7.2);
+        lock.cubicTo(22.6, 6.4, 22.2, 12.6, 19.4, 17.2);
+        lock.cubicTo(17.8, 13.2, 15.8, 10.4, 13.8, 9.8);
+        lock.closeSubpath();
+        g.drawPath(lock);
+    }
+    if (look.has(Looks::DarkFringe)) {
+        // Black bangs in three points over the forehead, whatever colour the rest is.
+        Ink::Outlined(g, QColor(30, 26, 32));
+        g.drawPolygon(Ink::Poly({QPointF(14.5, 11.0), QPointF(31.5, 11.0), QPointF(29.0, 17.5),
+                                 QPointF(26.6, 13.6), QPointF(23.0, 18.2), QPointF(19.4, 13.6),
+                                 QPointF(17.0, 17.5)}));
+    }
+}

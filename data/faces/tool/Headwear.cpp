@@ -74,7 +74,16 @@ void DrawHeadwear(QPainter &g, const Looks::TLook &look)
     case Headwear::Cap:
         g.drawPath(Dome(11.5, 34.5, 15.5, 3.0));
         g.drawRoundedRect(QRectF(8.0, 13.5, 20, 3.5), 1.6, 1.6);
-        // Seams in a shade of the cap, so a black cap still shows on black hair.
+        // Seams in a shade of the cap, so a black cap still shows on black hair; a black cap
+        // also gets a rim of light along its crown and peak, since its outline is lost there.
+        if (c.lightness() < 60) {
+            Ink::Stroke(g, QColor(150, 150, 168), 1.0);
+            QPainterPath rim;
+            rim.moveTo(12.6, 14.4);
+            rim.cubicTo(12.6, 4.4, 33.4, 4.4, 33.4, 14.4);
+            g.drawPath(rim);
+            g.drawLine(QPointF(9.0, 16.2), QPointF(27.0, 16.2));
+        }
         Ink::Stroke(g, detail, 1.0);
         g.drawLine(QPointF(9.5, 14.6), QPointF(26.5, 14.6));
         g.drawArc(QRectF(17, 4.5, 12, 20), 60 * 16, 60 * 16);
@@ -162,6 +171,37 @@ void DrawHeadwear(QPainter &g, const Looks::TLook &look)
         Ink::Filled(g, detail);
         g.drawRect(QRectF(15, 9, 16, 2.2));
         break;
+    case Headwear::StripedHat: {
+        g.drawEllipse(QPointF(23, 12.5), 15.5, 3.2);
+        g.drawRoundedRect(QRectF(14.5, 2, 17, 10.5), 4, 4);
+        // Broad stripes down the crown and across the brim, pale on a dark hat and dark on a
+        // pale one.
+        const QColor stripe = c.lightness() > 200 ? detail : QColor(246, 246, 240);
+        Ink::Filled(g, stripe);
+        for (double x : {17.0, 21.6, 26.2})
+            g.drawRect(QRectF(x, 3.0, 2.2, 9.0));
+        for (double x : {10.0, 33.8})
+            g.drawRect(QRectF(x, 11.2, 2.2, 2.6));
+        break;
+    }
+    case Headwear::Teacup: {
+        // A band across the forehead holds a teacup upright on the crown: a round-bottomed cup
+        // seen a little from above, green tea in it and a tea stalk standing up in the tea.
+        Band(g, c, 12.6, 1.6);
+        Ink::Outlined(g, c);
+        QPainterPath cup;
+        cup.moveTo(16.4, 3.4);
+        cup.lineTo(29.6, 3.4);
+        cup.lineTo(28.2, 9.0);
+        cup.quadTo(23, 12.6, 17.8, 9.0);
+        cup.closeSubpath();
+        g.drawPath(cup);
+        Ink::Outlined(g, QColor(120, 150, 50));
+        g.drawEllipse(QPointF(23, 3.4), 6.6, 2.0);
+        Ink::Stroke(g, QColor(110, 70, 20), 1.2);
+        g.drawLine(QPointF(24.0, 3.8), QPointF(24.4, -0.5));
+        break;
+    }
     case Headwear::TopHat:
         g.drawEllipse(QPointF(23, 12), 14, 2.8);
         g.drawRect(QRectF(15.5, -1, 15, 12.5));

@@ -188,5 +188,14 @@ void DrawItem(QPainter &g, const Looks::TLook &look)
     case Item::Star:
         Star(g, QPointF(38.5, 7), 4.5);
         break;
+    case Item::Gi:
+        // The top itself is worn in the item colour (the body takes it); here its crossed
+        // lapels and the dark undershirt in the V between them.
+        Ink::Filled(g, QColor(40, 60, 140));
+        g.drawPolygon(Ink::Poly({QPointF(19.4, 34.6), QPointF(26.6, 34.6), QPointF(23, 40.5)}));
+        Ink::Stroke(g, Ink::Shade(c), 1.0);
+        g.drawLine(QPointF(17.8, 35.0), QPointF(24.2, 42.5));
+        g.drawLine(QPointF(28.2, 35.0), QPointF(22.6, 41.0));
+        break;
     }
 }

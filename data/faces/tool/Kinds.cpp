@@ -83,13 +83,16 @@ void HumanHead(QPainter &g, const TLook &look)
     DrawDressing(g, look);
 }
 
-// A mask covers the head: its eye holes show the eyes, a seam runs down its middle.
+// A mask covers the head: its eye holes show the eyes, a seam runs down its middle, and its
+// hem is tucked in round the neck.
 void MaskHead(QPainter &g, const TLook &look)
 {
     const QColor mask = Skin(look);
     DrawHeadwearBehind(g, look);
     DrawBackHair(g, look.hairStyle, look.hair.value_or(Ink::Line));
     HumanEars(g, mask);
+    Ink::Outlined(g, mask.darker(112));
+    g.drawRoundedRect(QRectF(17.5, 30.5, 11, 4.2), 1.5, 1.5);
     Ink::Outlined(g, mask);
     g.drawRoundedRect(QRectF(12, 8.5, 22, 24.5), 9, 10);
     Ink::Stroke(g, Ink::Shade(mask), 1.0);
@@ -160,6 +163,66 @@ void JellyHead(QPainter &g, const TLook &look)
     DrawDressing(g, look);
 }
 
+// Glass lets the backdrop through, so a crystal body is drawn in its colour at part opacity.
+QColor Glass(const TLook &look)
+{
+    QColor c = Skin(look);
+    c.setAlpha(175);
+    return c;
+}
+
+// A faceted glass head with a skull inside it; the eyes burn in the skull's sockets.
+void CrystalHead(QPainter &g, const TLook &look)
+{
+    DrawHeadwearBehind(g, look);
+    Ink::Outlined(g, Glass(look));
+    const QPolygonF facets =
+        Ink::Poly({QPointF(23, 6.5), QPointF(32.5, 10), QPointF(35, 20), QPointF(32, 31),
+                   QPointF(23, 35), QPointF(14, 31), QPointF(11, 20), QPointF(13.5, 10)});
+    g.drawPolygon(facets);
+    const QColor bone(238, 234, 220);
+    Ink::Stroke(g, Ink::Shade(Skin(look)), 1.0);
+    g.drawLine(QPointF(13.5, 10), QPointF(32.5, 10));
+    g.setPen(Ink::Pen(QColor(120, 110, 100)));
+    g.setBrush(bone);
+    g.drawEllipse(QPointF(23, 19.8), 6.8, 7.2);
+    g.drawRoundedRect(QRectF(19.0, 24.5, 8.0, 5.8), 2, 2);
+    Ink::Filled(g, QColor(40, 30, 40));
+    for (double x : {Head::EyeL + 0.6, Head::EyeR - 0.6})
+        g.drawEllipse(QPointF(x, Head::EyeY - 0.6), 2.3, 2.2);
+    g.drawPolygon(Ink::Poly({QPointF(23, 24.2), QPointF(21.8, 26.4), QPointF(24.2, 26.4)}));
+    Ink::Stroke(g, QColor(120, 110, 100), 0.8);
+    g.drawLine(QPointF(19.4, 28.6), QPointF(26.6, 28.6));
+    for (double x : {21.2, 23.0, 24.8})
+        g.drawLine(QPointF(x, 27.4), QPointF(x, 29.8));
+    DrawMarks(g, look, Skin(look));
+    DrawEyes(g, look);
+    DrawMouthMarks(g, look);
+    DrawFacialHair(g, look);
+    // The shine of the glass, over everything inside it.
+    Ink::Stroke(g, QColor(255, 255, 255, 210), 1.0);
+    g.drawLine(QPointF(14.2, 12), QPointF(12.6, 20));
+    g.drawLine(QPointF(15.8, 9.6), QPointF(19.5, 8.2));
+    g.drawLine(QPointF(31.5, 12.5), QPointF(33.2, 18));
+    g.drawLine(QPointF(30.0, 29.5), QPointF(26.5, 32.5));
+    DrawDressing(g, look);
+}
+
+// A glass chest with the collarbones, spine and ribs showing through.
+void CrystalBody(QPainter &g, const TLook &look)
+{
+    Ink::Outlined(g, Glass(look));
+    g.drawEllipse(QPointF(23, 47), 18, 12.5);
+    Ink::Stroke(g, QColor(238, 234, 220), 1.2);
+    g.drawLine(QPointF(23, 35), QPointF(23, 46));
+    g.drawLine(QPointF(22, 36.5), QPointF(12, 38.5));
+    g.drawLine(QPointF(24, 36.5), QPointF(34, 38.5));
+    for (double y : {40.0, 43.0}) {
+        g.drawArc(QRectF(15, y, 8, 6), 90 * 16, 90 * 16);
+        g.drawArc(QRectF(23, y, 8, 6), 0, 90 * 16);
+    }
+}
+
 } // namespace
 
 void DrawFaceFeatures(QPainter &g, const TLook &look, bool humanNose)
@@ -191,6 +254,7 @@ void DrawDressing(QPainter &g, const TLook &look)
     const bool covered = CoversHair(look.headwear) && look.hairStyle != HairStyle::None &&
                          look.hairStyle != HairStyle::Bald;
     DrawFrontHair(g, covered ? HairStyle::Short : look.hairStyle, look.hair.value_or(Ink::Line));
+    DrawHairMarks(g, look);
     const bool hasHair = look.hairStyle != HairStyle::None && look.hairStyle != HairStyle::Bald &&
                          look.hairStyle != HairStyle::Buzz;
     const bool person = look.kind == Kind::Human || look.kind == Kind::Alien ||
@@ -212,9 +276,11 @@ void DrawDressing(QPainter &g, const TLook &look)
     DrawItem(g, look);
 }
 
-void DrawBody(QPainter &g, const TLook &look, const QColor &cloth)
+void DrawBody(QPainter &g, const TLook &look, const QColor &seriesCloth)
 {
     DrawItemBehind(g, look);
+    // A gi is the clothing itself, so it replaces the series' colour.
+    const QColor cloth = look.item == Item::Gi ? *look.itemColour : seriesCloth;
     switch (look.kind) {
     case Kind::Human:
     case Kind::Alien:
@@ -248,6 +314,9 @@ void DrawBody(QPainter &g, const TLook &look, const QColor &cloth)
     case Kind::Animal:
         DrawAnimalBody(g, look);
         break;
+    case Kind::Crystal:
+        CrystalBody(g, look);
+        break;
     case Kind::Object:
     case Kind::Jelly:
     case Kind::Ghost:
@@ -280,6 +349,9 @@ void DrawHead(QPainter &g, const TLook &look)
         break;
     case Kind::Jelly:
         JellyHead(g, look);
+        break;
+    case Kind::Crystal:
+        CrystalHead(g, look);
         break;
     case Kind::Animal:
         DrawAnimalHead(g, look);

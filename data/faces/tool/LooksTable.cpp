@@ -47,9 +47,10 @@ const TWords<Thing> ThingWords = {
     {"star", Thing::Star},
 };
 const TWords<Kind> KindWords = {
-    {"human", Kind::Human},   {"robot", Kind::Robot}, {"monster", Kind::Monster},
-    {"spirit", Kind::Spirit}, {"alien", Kind::Alien}, {"jelly", Kind::Jelly},
-    {"mask", Kind::Mask},     {"ghost", Kind::Ghost}, {"cyborg", Kind::Cyborg},
+    {"human", Kind::Human},     {"robot", Kind::Robot}, {"monster", Kind::Monster},
+    {"spirit", Kind::Spirit},   {"alien", Kind::Alien}, {"jelly", Kind::Jelly},
+    {"mask", Kind::Mask},       {"ghost", Kind::Ghost}, {"cyborg", Kind::Cyborg},
+    {"crystal", Kind::Crystal},
 };
 const TWords<HairStyle> HairStyleWords = {
     {"none", HairStyle::None},
@@ -121,6 +122,8 @@ const TWords<Headwear> HeadwearWords = {
     {"visor", Headwear::Visor},
     {"halo", Headwear::Halo},
     {"flower", Headwear::Flower},
+    {"teacup", Headwear::Teacup},
+    {"striped_hat", Headwear::StripedHat},
 };
 const TWords<Eyewear> EyewearWords = {
     {"none", Eyewear::None},
@@ -154,6 +157,11 @@ const TWords<Mark> MarkWords = {
     {"mole", Mole},
     {"dark_circles", DarkCircles},
     {"nose_long", NoseLong},
+    {"meat_mark", MeatMark},
+    {"big_lips", BigLips},
+    {"side_faces", SideFaces},
+    {"white_streak", WhiteStreak},
+    {"dark_fringe", DarkFringe},
 };
 const TWords<Item> ItemWords = {
     {"none", Item::None},
@@ -179,6 +187,7 @@ const TWords<Item> ItemWords = {
     {"cape", Item::Cape},
     {"lightning", Item::Lightning},
     {"star", Item::Star},
+    {"gi", Item::Gi},
 };
 
 class TRowReader

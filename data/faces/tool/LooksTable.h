@@ -27,7 +27,8 @@ enum class Kind {
     Mask,
     Object,
     Ghost,
-    Cyborg
+    Cyborg,
+    Crystal
 };
 
 // What an animal: or object: kind is.
@@ -117,6 +118,8 @@ enum class Headwear {
     Visor,
     Halo,
     Flower,
+    Teacup,
+    StripedHat,
 };
 enum class Eyewear {
     None,
@@ -151,6 +154,11 @@ enum Mark : unsigned {
     Mole = 1u << 17,
     DarkCircles = 1u << 18,
     NoseLong = 1u << 19,
+    MeatMark = 1u << 20,
+    BigLips = 1u << 21,
+    SideFaces = 1u << 22,
+    WhiteStreak = 1u << 23,
+    DarkFringe = 1u << 24,
 };
 enum class Item {
     None,
@@ -176,6 +184,7 @@ enum class Item {
     Cape,
     Lightning,
     Star,
+    Gi,
 };
 
 struct TLook

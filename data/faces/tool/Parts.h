@@ -22,6 +22,8 @@ inline constexpr double EyeY = 22.0, EyeL = 18.0, EyeR = 28.0, MouthY = 28.5;
 // Hair.cpp
 void DrawBackHair(QPainter &g, Looks::HairStyle style, const QColor &hair);
 void DrawFrontHair(QPainter &g, Looks::HairStyle style, const QColor &hair);
+// Marks of the hair, over the front hair: a white streak, a fringe of another colour.
+void DrawHairMarks(QPainter &g, const Looks::TLook &look);
 
 // Headwear.cpp: the part behind the head (the back of a hood), then the part over the hair.
 void DrawHeadwearBehind(QPainter &g, const Looks::TLook &look);
