@@ -412,14 +412,32 @@ void TestFaces::looksTableCoversEveryKoma()
     QVERIFY(pairs > 0);
 }
 
+// The looks table's columns as the file is written, stated here on their own so that a change to
+// the reader's idea of them shows up as a failing test.
+const QStringList LooksColumns = {u"no"_s,
+                                  u"name"_s,
+                                  u"head"_s,
+                                  u"kind"_s,
+                                  u"skin"_s,
+                                  u"hair"_s,
+                                  u"hair_style"_s,
+                                  u"eyes"_s,
+                                  u"eye_colour"_s,
+                                  u"brows"_s,
+                                  u"facial_hair"_s,
+                                  u"headwear"_s,
+                                  u"headwear_colour"_s,
+                                  u"eyewear"_s,
+                                  u"marks"_s,
+                                  u"item"_s,
+                                  u"item_colour"_s,
+                                  u"note"_s};
+
 void TestFaces::looksTableRefuses_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
-    const QByteArray header =
-        "no\tname\thead\tkind\tskin\thair\thair_style\teyes\teye_colour\tbrows\t"
-        "facial_hair\theadwear\theadwear_colour\teyewear\tmarks\titem\t"
-        "item_colour\tnote\n";
+    const QByteArray header = LooksColumns.join(u'\t').toUtf8() + '\n';
     // A good row, and the same row with one cell replaced.
     const QStringList good = {
         u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
@@ -473,24 +491,6 @@ void TestFaces::looksTableRefuses()
 // but drawn nowhere, or drawn under something that always hides it, shows up here.)
 void TestFaces::everyWordDraws()
 {
-    const QStringList header = {u"no"_s,
-                                u"name"_s,
-                                u"head"_s,
-                                u"kind"_s,
-                                u"skin"_s,
-                                u"hair"_s,
-                                u"hair_style"_s,
-                                u"eyes"_s,
-                                u"eye_colour"_s,
-                                u"brows"_s,
-                                u"facial_hair"_s,
-                                u"headwear"_s,
-                                u"headwear_colour"_s,
-                                u"eyewear"_s,
-                                u"marks"_s,
-                                u"item"_s,
-                                u"item_colour"_s,
-                                u"note"_s};
     const QStringList plain = {u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
                                u"#4a2c1a"_s, u"short"_s,   u"normal"_s,  u"#3a70d0"_s, u"normal"_s,
                                u"none"_s,    u"none"_s,    u"#e04040"_s, u"none"_s,    u"none"_s,
@@ -498,7 +498,7 @@ void TestFaces::everyWordDraws()
     const auto vocabulary = Looks::Vocabulary();
     QCOMPARE(vocabulary.size(), 9);
     for (const auto &[column, words] : vocabulary) {
-        const int c = int(header.indexOf(column));
+        const int c = int(LooksColumns.indexOf(column));
         QVERIFY(c > 0);
         QHash<QByteArray, QString> seen;
         for (const QString &word : words) {
@@ -508,7 +508,7 @@ void TestFaces::everyWordDraws()
             // it passes for, and a fringe covers the forehead marks.
             if (column == u"kind" || column == u"marks")
                 row[6] = u"none"_s;
-            const QByteArray text = (header.join(u'\t') + u'\n' + row.join(u'\t')).toUtf8();
+            const QByteArray text = (LooksColumns.join(u'\t') + u'\n' + row.join(u'\t')).toUtf8();
             const QImage face = DrawKomaFace(0, Looks::ParseLooks(text, u"row"_s));
             const QByteArray pixels(reinterpret_cast<const char *>(face.constBits()),
                                     face.sizeInBytes());
