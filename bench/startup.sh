@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of the viewer as whole new processes, against two floors built beside it in the same
-# run: an empty window of the same size, and the cheapest window showing the same kinds of text.
+# Start-up of the viewer as whole new processes, against three floors built beside it in the same
+# run: an empty window of the same size, the cheapest window showing the same kinds of text, and
+# a window with the viewer's controls (same kinds, count, places and sizes) built straight with
+# the toolkit: what the viewer costs beyond that last one is its own.
 # Each program runs under a private Xvfb on the xcb platform and is ended by a preloaded probe
 # right after the first frame of its window has been handed to the X server.
 #
@@ -31,7 +33,7 @@ zrs_install_missing valgrind xvfb
 echo "==> Building the viewer, the floors, the probe and the runner (preset default)"
 cmake --preset default -DZRS_BENCHMARKS=ON >/dev/null
 cmake --build --preset default -j "$(nproc)" \
-  --target zrs-koma-info floor_empty floor_text startup_probe run_cold >/dev/null
+  --target zrs-koma-info floor_empty floor_text floor_controls startup_probe run_cold >/dev/null
 build=build/default
 probe=$PWD/$build/bench/libstartup_probe.so
 runner=$PWD/$build/bench/run_cold
@@ -85,20 +87,25 @@ measure() {
 measure viewer "Zenith Rumble Saga - 코마정보" "$PWD/$build/app/zrs-koma-info"
 measure text-floor "floor-text" "$PWD/$build/bench/floor_text"
 measure empty-floor "floor-empty" "$PWD/$build/bench/floor_empty"
+measure controls-floor "floor-controls" "$PWD/$build/bench/floor_controls"
 
 echo
-printf '%-12s %14s %12s %14s\n' program "instructions" "wall ms" "peak RSS MiB"
-for key in viewer text-floor empty-floor; do
+printf '%-14s %14s %12s %14s\n' program "instructions" "wall ms" "peak RSS MiB"
+for key in viewer text-floor empty-floor controls-floor; do
   awk -v k="$key" -v i="${ir[$key]}" -v w="${wall[$key]}" -v r="${rss[$key]}" \
-    'BEGIN { printf "%-12s %14.1fM %12.1f %14.1f\n", k, i / 1e6, w, r / 1024 }'
+    'BEGIN { printf "%-14s %14.1fM %12.1f %14.1f\n", k, i / 1e6, w, r / 1024 }'
 done
 echo
-for floor in text-floor empty-floor; do
-  awk -v f="$floor" -v i="${ir[viewer]}" -v fi="${ir[$floor]}" -v w="${wall[viewer]}" \
-    -v fw="${wall[$floor]}" -v r="${rss[viewer]}" -v fr="${rss[$floor]}" \
-    'BEGIN { printf "viewer / %-11s instructions %.3f x   wall %.3f x   peak RSS %+.1f MiB\n",
-             f, i / fi, w / fw, (r - fr) / 1024 }'
-done
+ratio() { # ratio A B: A's figures against B's
+  awk -v a="$1" -v b="$2" -v i="${ir[$1]}" -v fi="${ir[$2]}" -v w="${wall[$1]}" \
+    -v fw="${wall[$2]}" -v r="${rss[$1]}" -v fr="${rss[$2]}" \
+    'BEGIN { printf "%-14s / %-14s instructions %.3f x   wall %.3f x   peak RSS %+.1f MiB\n",
+             a, b, i / fi, w / fw, (r - fr) / 1024 }'
+}
+ratio viewer text-floor
+ratio viewer empty-floor
+ratio viewer controls-floor
+ratio controls-floor text-floor
 awk -v i="${ir[viewer]}" -v fi="${ir[text-floor]}" -v w="${wall[viewer]}" -v fw="${wall[text-floor]}" \
   -v r="${rss[viewer]}" -v fr="${rss[text-floor]}" 'BEGIN {
     printf "goal against the text floor: instructions <= 1.3 x %s, wall <= 1.15 x %s, RSS <= +3 MiB %s\n",

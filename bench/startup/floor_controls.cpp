@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// The start-up floor of a window with the viewer's controls: the same kinds of control, as many,
+// at the same places and sizes, with texts of the same kinds, written straight with the toolkit
+// (Fusion, no style of ours, no accessibility layer, no data of ours). What the viewer costs on
+// top of this is its own; what this costs on top of the text floor is the toolkit's price for
+// the controls themselves.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QWidget>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename Control, typename... Args>
+Control *place(QWidget *parent, int x, int y, int w, int h, Args &&...args)
+{
+    auto *control = new Control(std::forward<Args>(args)..., parent);
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+
+QLabel *label(QWidget *parent, int x, int y, const QString &text)
+{
+    auto *shown = new QLabel(text, parent);
+    shown->move(x, y);
+    shown->adjustSize();
+    return shown;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle(u"floor-controls"_s);
+    window.setFixedSize(482, 340);
+    QFont font(u"NanumGothicCoding"_s);
+    font.setPixelSize(12);
+    window.setFont(font);
+
+    // The search bar: three modes, a stack of a line box and two drop-downs, four buttons.
+    auto *top = place<QFrame>(&window, 0, 0, 482, 42);
+    place<QFrame>(top, 0, 37, 1024, 2)->setFrameShape(QFrame::HLine);
+    place<QRadioButton>(top, 4, 1, 45, 17, u"이름"_s)->setChecked(true);
+    place<QRadioButton>(top, 52, 1, 57, 17, u"출연작"_s);
+    place<QRadioButton>(top, 112, 1, 45, 17, u"능력"_s);
+    auto *stack = place<QStackedWidget>(top, 2, 17, 154, 21);
+    stack->addWidget(new QLineEdit);
+    stack->addWidget(new QComboBox);
+    stack->addWidget(new QComboBox);
+    QFont bold = font;
+    bold.setBold(true);
+    const std::pair<int, QString> buttons[] = {
+        {161, u"검  색"_s}, {299, u"초기화"_s}, {359, u"제작자"_s}, {419, u"종  료"_s}};
+    for (const auto &[x, caption] : buttons)
+        place<QPushButton>(top, x, 2, 60, 34, caption)->setFont(bold);
+
+    // The result list and the hidden list of numbers beside it.
+    QStringList names, numbers;
+    for (int i = 0; i < 305; ++i) {
+        names.append(u"코마이름%1"_s.arg(i));
+        numbers.append(QString::number(i));
+    }
+    place<QListWidget>(&window, 0, 42, 155, 279)->addItems(names);
+    auto *hidden = place<QListWidget>(&window, 11, 258, 94, 55);
+    hidden->addItems(numbers);
+    hidden->hide();
+
+    // The detail: a face, captions and values, a talk button, two group boxes, a description.
+    auto *info = place<QFrame>(&window, 155, 42, 327, 279);
+    place<QFrame>(info, 6, 6, 52, 50)->setFrameShape(QFrame::Box);
+    QImage face(46, 44, QImage::Format_RGB32);
+    face.fill(Qt::gray);
+    place<QLabel>(info, 9, 9, 47, 45)->setPixmap(QPixmap::fromImage(face));
+    place<QPushButton>(info, 59, 38, 49, 19, u"대화"_s);
+    auto *ability = place<QGroupBox>(info, 6, 62, 315, 80, u"능력정보"_s);
+    auto *memo = place<QPlainTextEdit>(ability, 79, 50, 230, 24);
+    memo->setReadOnly(true);
+    memo->setPlainText(u"공중에서 한 번 더 앞으로 돌진한다."_s);
+    auto *where = place<QGroupBox>(info, 6, 147, 315, 113, u"코마획득정보"_s);
+    const struct
+    {
+        QWidget *parent;
+        int x, y;
+        QString text;
+    } labels[] = {
+        {info, 73, 10, u"이름 :"_s},
+        {info, 61, 26, u"출연작 :"_s},
+        {info, 112, 10, u"세나"_s},
+        {info, 112, 26, u"아이실드21"_s},
+        {info, 112, 42, u"アイシールド21"_s},
+        {info, 6, 263, u"숨겨진 행성 없음"_s},
+        {ability, 40, 18, u"능력 :"_s},
+        {ability, 79, 18, u"공중대쉬"_s},
+        {ability, 79, 34, u"空中ダッシュ"_s},
+        {where, 40, 18, u"은하 :"_s},
+        {where, 40, 34, u"성계 :"_s},
+        {where, 40, 63, u"행성 :"_s},
+        {where, 16, 93, u"스테이지 :"_s},
+        {where, 79, 18, u"투쟁심 (鬪爭心) 은하"_s},
+        {where, 79, 34, u"은혼 (銀魂) 성계"_s},
+        {where, 79, 63, u"봉신연의 (封神演義)"_s},
+        {where, 79, 93, u"스테이지 3-2"_s},
+    };
+    for (const auto &shown : labels)
+        label(shown.parent, shown.x, shown.y, shown.text);
+
+    // The status line.
+    auto *status = label(&window, 0, 321, u"검색할 코마의 이름을 입력하세요"_s);
+    status->setFrameShape(QFrame::Panel);
+    status->setFrameShadow(QFrame::Sunken);
+    status->setFixedSize(482, 19);
+
+    window.show();
+    return application.exec();
+}
