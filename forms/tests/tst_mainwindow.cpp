@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void enterInOpenDropDownSeenBeforeListCloses();
     void resetFromAbilityMode();
     void sameNameEntriesShowDifferentKoma();
+    void rowsOfOneSizeLayOutAsEachMeasured();
     void userCannotEmptySelection();
     void detailPanel_data();
     void detailPanel();
@@ -624,6 +626,35 @@ void TestMainWindow::sameNameEntriesShowDifferentKoma()
         QImage face;
         faces.CopyFace(QList<int>{35, 97, 217}[row], &face);
         QCOMPARE(shownFace(), face);
+    }
+}
+
+// The result list takes one entry's size for all of them rather than measuring each at every
+// search. That shows the same only while every name is one row of the same height that fits
+// the list's width: a name needing a taller fallback face, or one too wide, would be drawn
+// otherwise (cut off, elided, or scrolled to sideways).
+void TestMainWindow::rowsOfOneSizeLayOutAsEachMeasured()
+{
+    QListWidget *list = w().lb_List;
+    QCOMPARE(list->count(), KomaCount);
+    QVERIFY(list->uniformItemSizes());
+    const auto layout = [list] {
+        list->doItemsLayout();
+        QList<QRect> rows;
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->visualItemRect(list->item(row)));
+        return std::pair{rows, list->horizontalScrollBar()->maximum()};
+    };
+    const auto uniform = layout();
+    list->setUniformItemSizes(false);
+    const auto measured = layout();
+    list->setUniformItemSizes(true);
+    // Nothing to scroll sideways to, either way.
+    QCOMPARE(uniform.second, 0);
+    QCOMPARE(measured.second, 0);
+    for (int row = 0; row < list->count(); ++row) {
+        QVERIFY2(measured.first[row] == uniform.first[row], qPrintable(list->item(row)->text()));
+        QCOMPARE(measured.first[row].width(), list->viewport()->width());
     }
 }
 
