@@ -11,6 +11,7 @@
 #include "UTalkComa.h"
 #include "UZRSComaInfo.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -105,6 +106,20 @@ void WindowSearchAll(benchmark::State &state)
     }
 }
 BENCHMARK(WindowSearchAll)->Unit(benchmark::kMicrosecond);
+
+// The same with a screen reader connected, for which every entry is given its description.
+void WindowSearchAllForReader(benchmark::State &state)
+{
+    TFZRSComaInfo window;
+    window.show();
+    QAccessible::setActive(true); // what the platform tells when a reader connects
+    for (auto _ : state) {
+        window.b_SearchClick(nullptr);
+        QCoreApplication::processEvents();
+    }
+    QAccessible::setActive(false);
+}
+BENCHMARK(WindowSearchAllForReader)->Unit(benchmark::kMicrosecond);
 
 void WindowSearchByName(benchmark::State &state)
 {

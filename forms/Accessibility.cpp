@@ -389,7 +389,7 @@ QString KomaEntryDescription(int komaNo)
 {
     const QStringView series = KomaSeriesTitle(komaNo);
     const QStringView ability = KomaAbilityName(komaNo);
-    // Put together in one allocation: the result list asks for all 305 at start-up.
+    // Put together in one allocation: a reader that connects has the whole list described at once.
     constexpr QStringView seriesField = u"출연작 ", between = u", ", abilityField = u"능력 ";
     QString description;
     description.reserve(seriesField.size() + series.size() + between.size() + abilityField.size() +
@@ -426,16 +426,17 @@ void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers)
     holderItem = -1;
     if (!focus)
         return;
+    const QString summary = SearchSummary(komaNumbers);
     if (auto *list = qobject_cast<QComboBox *>(focus); list && list->currentIndex() >= 0) {
         holderItem = list->currentIndex();
-        list->setItemData(holderItem, SearchSummary(komaNumbers), Qt::AccessibleDescriptionRole);
+        list->setItemData(holderItem, summary, Qt::AccessibleDescriptionRole);
     }
     if (!focus->property(PlainDescriptionProperty).isValid())
         focus->setProperty(PlainDescriptionProperty, focus->accessibleDescription());
     QString description = focus->property(PlainDescriptionProperty).toString();
     if (!description.isEmpty())
         description += u". "_s;
-    focus->setAccessibleDescription(description + SearchSummary(komaNumbers));
+    focus->setAccessibleDescription(description + summary);
 }
 
 void NotifyResult(QWidget *window, const QString &summary)
@@ -469,25 +470,17 @@ void AnnounceValueChanges(QComboBox *list)
 void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers)
 {
     // Made once per koma and shared by every search after, which then only hands them over.
-    struct Texts
-    {
-        QVariant tooltip, description;
-    };
-    static std::array<Texts, KomaCount> made;
-    // Set right after the entries were added, before anything is drawn: the view reads these
-    // when asked, so the model need not announce each change.
+    static std::array<QVariant, KomaCount> made;
+    // Set right after the entries were added or as a reader connects, before the reader has
+    // asked for any: the view reads these when asked, so the model need not announce each change.
     const QSignalBlocker block(list->model());
     for (int row = 0; row < komaNumbers.size() && row < list->count(); ++row) {
         const int komaNo = komaNumbers[row];
         if (komaNo < 0 || komaNo >= KomaCount)
             continue;
-        Texts &texts = made[std::size_t(komaNo)];
-        if (!texts.tooltip.isValid()) {
-            texts.tooltip = KomaSeriesTitle(komaNo).toString();
-            texts.description = KomaEntryDescription(komaNo);
-        }
-        QListWidgetItem *entry = list->item(row);
-        entry->setData(Qt::ToolTipRole, texts.tooltip);
-        entry->setData(Qt::AccessibleDescriptionRole, texts.description);
+        QVariant &description = made[std::size_t(komaNo)];
+        if (!description.isValid())
+            description = KomaEntryDescription(komaNo);
+        list->item(row)->setData(Qt::AccessibleDescriptionRole, description);
     }
 }

@@ -62,6 +62,6 @@ void NotifyResult(QWidget *window, const QString &summary);
 // does. (Qt announces the change only in a way readers of this platform pass over.)
 void AnnounceValueChanges(QComboBox *list);
 
-// Gives entry i of `list` the series of koma `komaNumbers[i]` as its tooltip and
-// KomaEntryDescription as its accessible description.
+// Gives entry i of `list` the KomaEntryDescription of koma `komaNumbers[i]` as its accessible
+// description (the result list does so only while a reader is connected).
 void DescribeEntries(QListWidget *list, const QList<int> &komaNumbers);

@@ -250,7 +250,7 @@ void TFZRSComaInfo::connectHandlers()
     connect(b_Search, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
             b_SearchClick(b_Search);
-            NotifyResult(this, SearchSummary(shownKoma()));
+            NotifyResult(this, SearchSummary(lb_List->koma()));
         });
     });
     connect(b_Clear, &QPushButton::clicked, this,
@@ -330,14 +330,6 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
     m_shown = true;
     RunGuarded([this] { FormShow(this); });
     PrepareWindow(this, nullptr);
-}
-
-QList<int> TFZRSComaInfo::shownKoma() const
-{
-    QList<int> numbers;
-    for (int row = 0; row < lb_IdxList->count(); ++row)
-        numbers.append(lb_IdxList->item(row)->text().toInt());
-    return numbers;
 }
 
 int TFZRSComaInfo::SelectedKomaNo() const
@@ -438,7 +430,7 @@ void TFZRSComaInfo::uf_KeyPress(QObject *, QChar &key)
 {
     if (key.unicode() == 13) {
         b_SearchClick(nullptr);
-        NotifyResult(this, SearchSummary(shownKoma()));
+        NotifyResult(this, SearchSummary(lb_List->koma()));
     }
 }
 
@@ -486,10 +478,9 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     // One batch per list, so each redraws once per search.
     lb_List->addItems(names);
     lb_IdxList->addItems(numbers);
-    // The entries' tooltips and descriptions are for someone looking at the list; the reset's
-    // own search is cleared before anyone can.
-    if (!m_inReset)
-        DescribeEntries(lb_List, hits);
+    // The entries' descriptions are for a reader going through the list; the reset's own search
+    // is cleared before anyone can.
+    lb_List->setKoma(hits, !m_inReset);
     // Only once the window is up: the searches of the first show happen before anyone is there.
     if (isVisible()) {
         QWidget *focus = QApplication::focusWidget();

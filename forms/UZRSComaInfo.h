@@ -66,8 +66,6 @@ private:
     void commitNameComposition();
     // The drop-down list whose popup view `object` is (a popup that has opened), or null.
     TDropDownList *listOfPopup(const QObject *object) const;
-    // The koma numbers the result list shows, in its order.
-    QList<int> shownKoma() const;
 
     QButtonGroup *m_modeGroup = nullptr;
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().

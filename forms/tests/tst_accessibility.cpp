@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -224,23 +225,55 @@ void TestAccessibility::faceNamedAfterShownKoma()
 void TestAccessibility::entriesTellSeriesApart()
 {
     search(u"쿄코"_s);
-    QAccessibleInterface *list = Iface(m_window->lb_List);
-    QCOMPARE(list->childCount(), 3);
-    QStringList tooltips;
-    QStringList descriptions;
-    for (int row = 0; row < 3; ++row) {
-        QAccessibleInterface *entry = list->child(row);
-        QCOMPARE(entry->text(QAccessible::Name), u"쿄코"_s);
-        descriptions.append(entry->text(QAccessible::Description));
-        tooltips.append(m_window->lb_List->item(row)->toolTip());
-    }
-    // Koma 35, 97 and 217: three series, each entry's tooltip its Korean title.
+    // Koma 35, 97 and 217: three series.
     const QStringList series{u"가정교사 히트맨 리본!"_s, u"지옥선생 누베"_s, u"블랙캣"_s};
+    QListWidget *list = m_window->lb_List;
+    QWidget *viewport = list->viewport();
+    auto restMouse = [viewport](QPoint at) {
+        QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &rest);
+        return rest.isAccepted();
+    };
+    // The mouse resting on an entry shows its series as the tooltip.
+    QStringList tooltips;
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(restMouse(list->visualItemRect(list->item(row)).center()));
+        QVERIFY(QToolTip::isVisible());
+        tooltips.append(QToolTip::text());
+    }
     QCOMPARE(tooltips, series);
+    // Below the entries there is none, and the last one goes.
+    QVERIFY(!restMouse(QPoint(4, viewport->height() - 4)));
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    // A reader hears each entry's name, then its series and ability: one that connects while
+    // the entries are shown, and for the entries of every search after.
+    auto heard = [this](QStringList *names) {
+        // Offscreen no bridge passes the list's changes on to its interface, as a reader's does:
+        // a new one reads the entries as they are now.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Iface(m_window->lb_List)));
+        QAccessibleInterface *entries = Iface(m_window->lb_List);
+        QStringList descriptions;
+        for (int row = 0; row < entries->childCount(); ++row) {
+            names->append(entries->child(row)->text(QAccessible::Name));
+            descriptions.append(entries->child(row)->text(QAccessible::Description));
+        }
+        return descriptions;
+    };
+    QAccessible::setActive(true); // what the platform tells when a reader connects
+    QStringList names;
+    QStringList descriptions = heard(&names);
+    QCOMPARE(names, QStringList(3, u"쿄코"_s));
     for (int row = 0; row < 3; ++row) {
         QVERIFY2(descriptions[row].startsWith(u"출연작 "_s + series[row] + u", 능력 "_s),
                  qPrintable(descriptions[row]));
     }
+    search(u"토라마루"_s);
+    names.clear();
+    descriptions = heard(&names);
+    QAccessible::setActive(false);
+    QCOMPARE(names, QStringList{u"토라마루"_s});
+    QCOMPARE(descriptions, QStringList{u"출연작 돌격! 남자훈련소, 능력 돌격"_s});
 }
 
 void TestAccessibility::partsReachingTheReader()
