@@ -10,7 +10,11 @@
 #   bench/startup.sh [--runs N] [--callgrind-runs N] [--keep DIR]
 #
 # Figures: instructions (callgrind, the median of --callgrind-runs, 3 by default; stable where
-# wall time is not), the median wall time of --runs (15) and the median peak resident size. What
+# wall time is not), the median wall time of --runs (15), the median peak resident size, and the
+# private dirty memory at the first frame (median of 3): the memory the process alone owns.
+# The resident size also counts the pages of code, fonts and read-only data the process maps
+# from files; the kernel maps those in chunks around each page touched, so that figure moves
+# with how the files lie in the page cache. What
 # counts is the ratio to the floors; absolute figures move with the machine and its font caches.
 # --keep DIR leaves the callgrind profiles there for callgrind_annotate.
 set -euo pipefail
@@ -65,7 +69,7 @@ run_env() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A ir wall rss
+declare -A ir wall rss private
 measure() {
   local key=$1 title=$2 program=$3
   echo "==> $key"
@@ -81,6 +85,12 @@ measure() {
   local line
   line=$(run_env "$title" "$runner" "$runs" "$program")
   wall[$key]=$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line")
+  local dirty=()
+  for i in 1 2 3; do
+    run_env "$title" env ZRS_PROBE_SMAPS="$work/$key.smaps" "$program"
+    dirty+=("$(awk '/^Private_Dirty:/ { kib += $2 } END { print kib }' "$work/$key.smaps")")
+  done
+  private[$key]=$(printf '%s\n' "${dirty[@]}" | median)
   rss[$key]=$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line")
 }
 
@@ -90,17 +100,20 @@ measure empty-floor "floor-empty" "$PWD/$build/bench/floor_empty"
 measure controls-floor "floor-controls" "$PWD/$build/bench/floor_controls"
 
 echo
-printf '%-14s %14s %12s %14s\n' program "instructions" "wall ms" "peak RSS MiB"
+printf '%-14s %14s %10s %14s %13s\n' program "instructions" "wall ms" "peak RSS MiB" \
+  "private MiB"
 for key in viewer text-floor empty-floor controls-floor; do
   awk -v k="$key" -v i="${ir[$key]}" -v w="${wall[$key]}" -v r="${rss[$key]}" \
-    'BEGIN { printf "%-14s %14.1fM %12.1f %14.1f\n", k, i / 1e6, w, r / 1024 }'
+    -v p="${private[$key]}" \
+    'BEGIN { printf "%-14s %14.1fM %10.1f %14.1f %13.1f\n", k, i / 1e6, w, r / 1024, p / 1024 }'
 done
 echo
 ratio() { # ratio A B: A's figures against B's
   awk -v a="$1" -v b="$2" -v i="${ir[$1]}" -v fi="${ir[$2]}" -v w="${wall[$1]}" \
-    -v fw="${wall[$2]}" -v r="${rss[$1]}" -v fr="${rss[$2]}" \
-    'BEGIN { printf "%-14s / %-14s instructions %.3f x   wall %.3f x   peak RSS %+.1f MiB\n",
-             a, b, i / fi, w / fw, (r - fr) / 1024 }'
+    -v fw="${wall[$2]}" -v r="${rss[$1]}" -v fr="${rss[$2]}" -v p="${private[$1]}" \
+    -v fp="${private[$2]}" \
+    'BEGIN { printf "%-14s / %-14s instructions %.3f x   wall %.3f x   peak RSS %+.1f MiB   private %+.2f MiB\n",
+             a, b, i / fi, w / fw, (r - fr) / 1024, (p - fp) / 1024 }'
 }
 ratio viewer text-floor
 ratio viewer empty-floor

@@ -7,7 +7,6 @@
 
 #include <QBackingStore>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPoint>
@@ -15,6 +14,7 @@
 #include <QWindow>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,11 +56,15 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
             static_cast<QImage *>(paintDevice())->save(QString::fromLocal8Bit(shot), "PNG");
         const QByteArray smaps = qgetenv("ZRS_PROBE_SMAPS");
         if (!smaps.isEmpty()) {
-            QFile::remove(QString::fromLocal8Bit(smaps));
-            QFile in(u"/proc/self/smaps"_s);
-            QFile out(QString::fromLocal8Bit(smaps));
-            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
-                out.write(in.readAll());
+            // Copied through a buffer on the stack: nothing allocated while the kernel writes
+            // out the very figures it is asked for.
+            const int in = ::open("/proc/self/smaps", O_RDONLY | O_CLOEXEC);
+            const int out = ::open(smaps.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            char buffer[16384];
+            ssize_t got = 0;
+            while (in >= 0 && out >= 0 && (got = ::read(in, buffer, sizeof buffer)) > 0)
+                if (::write(out, buffer, size_t(got)) != got)
+                    break;
         }
         _exit(0);
     }
