@@ -3,6 +3,7 @@
 
 #include "Tables.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <array>
@@ -22,3 +23,37 @@ extern const std::array<std::int8_t, KomaCount> KomaAbilityNos;
 // KomaNameStarts[k] up to KomaNameStarts[k + 1].
 extern const QStringView KomaNames;
 extern const std::array<std::uint16_t, KomaCount + 1> KomaNameStarts;
+
+// The initial consonants as a name search compares them, numbered 0 to 18 in the order of the
+// precomposed syllables (ㄱ ㄲ ㄴ ㄷ ㄸ ㄹ ㅁ ㅂ ㅃ ㅅ ㅆ ㅇ ㅈ ㅉ ㅊ ㅋ ㅌ ㅍ ㅎ).
+namespace Hangul {
+inline constexpr char16_t FirstLetter = 0x3131; // ㄱ, the first compatibility letter
+inline constexpr char16_t LastLetter = 0x314E;  // ㅎ
+inline constexpr char16_t FirstSyllable = 0xAC00;
+inline constexpr char16_t LastSyllable = 0xD7A3;
+inline constexpr int SyllablesPerInitial = 21 * 28; // vowels × finals
+
+// The consonant a compatibility letter types as the start of a syllable, or -1: for the letters
+// that only end one (ㄳ, ㄵ, …) and for every character that is no such letter.
+constexpr int InitialOfLetter(char16_t c)
+{
+    constexpr signed char initials[] = {
+        0,  1, -1, 2, -1, -1, 3,  4,  5,  -1, -1, -1, -1, -1, -1,
+        -1, 6, 7,  8, -1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+    };
+    static_assert(sizeof initials == LastLetter - FirstLetter + 1);
+    return c >= FirstLetter && c <= LastLetter ? initials[c - FirstLetter] : -1;
+}
+
+// The consonant a character of a name begins with: a syllable's initial, or the consonant a
+// letter types (InitialOfLetter); -1 for any other character.
+constexpr int InitialOf(char16_t c)
+{
+    return c >= FirstSyllable && c <= LastSyllable ? (c - FirstSyllable) / SyllablesPerInitial
+                                                   : InitialOfLetter(c);
+}
+} // namespace Hangul
+
+// Hangul::InitialOf of every character of KomaNames, position by position, as one byte each
+// (0xFF for -1): a search for a consonant letter scans these bytes instead of decoding syllables.
+extern const QByteArrayView KomaNameInitials;

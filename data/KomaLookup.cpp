@@ -5,6 +5,8 @@
 #include "KomaColumns.h"
 #include "Tables.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <numeric>
 
@@ -25,62 +27,92 @@ int rowIndex(QStringView cell, int rows)
     return index >= 0 && index < rows ? index : -1;
 }
 
-// The compatibility letters U+3131 to U+314E, by the initial consonant each one types: its index
-// among the 19 initials of a precomposed syllable, or -1 for the letters that only end a
-// syllable (ㄳ, ㄵ, …).
-constexpr char16_t FirstLetter = 0x3131;
-constexpr char16_t LastLetter = 0x314E;
-constexpr signed char InitialOfLetter[] = {
-    0,  1, -1, 2, -1, -1, 3,  4,  5,  -1, -1, -1, -1, -1, -1,
-    -1, 6, 7,  8, -1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-};
-static_assert(sizeof InitialOfLetter == LastLetter - FirstLetter + 1);
-
-constexpr char16_t FirstSyllable = 0xAC00;
-constexpr char16_t LastSyllable = 0xD7A3;
-constexpr int SyllablesPerInitial = 21 * 28; // vowels × finals
-
-// The initial consonant a query character stands for, or -1 when it stands only for itself.
-int initialOfQueryChar(QChar c)
+// A name character `n` stands where query character `q` does: it is `q`, or `q` is a consonant
+// letter and `n` begins with that consonant. (A letter begins with the consonant it types, and no
+// two letters type the same one, so a letter in a name matches only itself.)
+bool matchesChar(QChar q, QChar n)
 {
-    const char16_t u = c.unicode();
-    return u >= FirstLetter && u <= LastLetter ? InitialOfLetter[u - FirstLetter] : -1;
+    const int initial = Hangul::InitialOfLetter(q.unicode());
+    return q == n || (initial >= 0 && Hangul::InitialOf(n.unicode()) == initial);
 }
 
 bool matchesAt(QStringView name, qsizetype at, QStringView query)
 {
     for (qsizetype i = 0; i < query.size(); ++i) {
-        const QChar q = query[i];
-        const QChar n = name[at + i];
-        if (q == n)
-            continue;
-        const int initial = initialOfQueryChar(q);
-        const char16_t u = n.unicode();
-        if (initial < 0 || u < FirstSyllable || u > LastSyllable ||
-            (u - FirstSyllable) / SyllablesPerInitial != initial)
+        if (!matchesChar(query[i], name[at + i]))
             return false;
     }
     return true;
 }
 
-// The koma whose name holds `needle`, in koma order; an empty needle is held by every name. The
-// names lie one after the other in one run of text, so the needle's first character is found by
-// the toolkit's vectorised scan, and each place it occurs is checked whole within its own name.
+// One character of a name query as the search over KomaNames compares it: a consonant letter by
+// the initials of the names (KomaNameInitials), any other character by itself (matchesChar,
+// worked out once per query instead of once per character compared).
+struct TQueryChar
+{
+    char16_t self = 0;
+    int initial = -1;
+
+    bool matchesAt(qsizetype at) const
+    {
+        return initial >= 0 ? KomaNameInitials[at] == char(initial) : KomaNames[at] == QChar(self);
+    }
+};
+
+qsizetype longestName()
+{
+    static const qsizetype longest = [] {
+        qsizetype most = 0;
+        for (int k = 0; k < KomaCount; ++k)
+            most = std::max<qsizetype>(most, KomaNameStarts[k + 1] - KomaNameStarts[k]);
+        return most;
+    }();
+    return longest;
+}
+
+// The koma whose name holds the non-empty `needle` (NameHoldsQuery), in koma order. The names lie
+// one after the other in one run of text, which is scanned once for the places of the needle's
+// first character (a plain character by the toolkit's vectorised scan); each place is then
+// checked within its own name.
 void appendNameHits(QStringView needle, QList<int> &hits)
 {
-    if (needle.isEmpty()) {
-        hits.resize(KomaCount);
-        std::iota(hits.begin(), hits.end(), 0);
-        return;
-    }
-    const QChar first = needle.front();
+    if (needle.size() > longestName())
+        return; // held by none, however long (a pasted page): nothing to look at
+
+    QVarLengthArray<TQueryChar, 32> pattern;
+    for (QChar c : needle)
+        pattern.append({c.unicode(), Hangul::InitialOfLetter(c.unicode())});
+    const TQueryChar first = pattern.front();
+    // The next place from `from` on where the needle's first character stands, or -1. A plain
+    // character is found by the toolkit's vectorised scan; a consonant letter stands at so many
+    // places (one name character in nine begins with ㅋ) that a plain pass over the names'
+    // initials beats restarting a scan at each.
+    const char *initials = KomaNameInitials.data();
+    const auto nextStart = [&](qsizetype from) -> qsizetype {
+        if (first.initial < 0)
+            return KomaNames.indexOf(QChar(first.self), from);
+        for (; from < KomaNameInitials.size(); ++from) {
+            if (initials[from] == char(first.initial))
+                return from;
+        }
+        return -1;
+    };
+    // Whether what follows the place found holds the rest of the needle.
+    const auto holdsRestAt = [&](qsizetype at) {
+        for (qsizetype i = 1; i < pattern.size(); ++i) {
+            if (!pattern[i].matchesAt(at + i))
+                return false;
+        }
+        return true;
+    };
+    hits.reserve(KomaCount); // one allocation, however many are found
     int koma = 0;
-    for (qsizetype at = KomaNames.indexOf(first); at >= 0; at = KomaNames.indexOf(first, at)) {
+    for (qsizetype at = nextStart(0); at >= 0; at = nextStart(at)) {
         // The koma whose name holds position `at` (the places come in rising order).
         while (KomaNameStarts[koma + 1] <= at)
             ++koma;
         const qsizetype end = KomaNameStarts[koma + 1];
-        if (at + needle.size() <= end && KomaNames.sliced(at, needle.size()) == needle) {
+        if (at + needle.size() <= end && holdsRestAt(at)) {
             hits.append(koma);
             at = end; // one hit per koma
         } else {
@@ -120,7 +152,7 @@ QStringView StripBlanks(QStringView text)
 bool hasConsonantLetter(QStringView query)
 {
     return std::any_of(query.begin(), query.end(),
-                       [](QChar c) { return initialOfQueryChar(c) >= 0; });
+                       [](QChar c) { return Hangul::InitialOfLetter(c.unicode()) >= 0; });
 }
 
 bool holdsByInitials(QStringView name, QStringView query)
@@ -143,16 +175,11 @@ QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex)
     QList<int> hits;
     switch (mode) {
     case SearchMode::ByName: {
-        // A query with a consonant letter has a pass of its own, so the exact search keeps its
-        // cost.
-        const QStringView needle = StripBlanks(query);
-        if (hasConsonantLetter(needle)) {
-            for (int k = 0; k < KomaCount; ++k) {
-                if (holdsByInitials(KomaTable[k][Name], needle))
-                    hits.append(k);
-            }
-        } else {
+        if (const QStringView needle = StripBlanks(query); !needle.isEmpty()) {
             appendNameHits(needle, hits);
+        } else {
+            hits.resize(KomaCount);
+            std::iota(hits.begin(), hits.end(), 0);
         }
         break;
     }

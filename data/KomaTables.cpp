@@ -487,12 +487,21 @@ constexpr std::array<char16_t, NameChars()> JoinedNames = [] {
     return text;
 }();
 
+constexpr std::array<char, NameChars()> JoinedNameInitials = [] {
+    std::array<char, NameChars()> initials{};
+    for (std::size_t i = 0; i < JoinedNames.size(); ++i)
+        initials[i] = char(Hangul::InitialOf(JoinedNames[i]) & 0xFF);
+    return initials;
+}();
+
 } // namespace
 
 constexpr std::array<std::int8_t, KomaCount> KomaSeriesNos = IndexColumn(SeriesNo, SeriesCount);
 constexpr std::array<std::int8_t, KomaCount> KomaAbilityNos = IndexColumn(AbilityNo, AbilityCount);
 
 constexpr QStringView KomaNames(JoinedNames.data(), qsizetype(JoinedNames.size()));
+constexpr QByteArrayView KomaNameInitials(JoinedNameInitials.data(),
+                                          qsizetype(JoinedNameInitials.size()));
 
 constexpr std::array<std::uint16_t, KomaCount + 1> KomaNameStarts = [] {
     std::array<std::uint16_t, KomaCount + 1> starts{};

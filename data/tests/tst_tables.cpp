@@ -865,32 +865,49 @@ void TestTables::searchColumnsFollowTheTable()
 
 // The name search scans all names as one run of text; whatever it finds must be what looking at
 // every name on its own finds: for every piece of every name, and for the pieces that run from
-// the end of one name into the next, which no name holds.
+// the end of one name into the next, which no name holds; each also with its first syllable and
+// with all of its syllables typed as initial consonant letters.
 void TestTables::nameSearchAgreesWithRowByRow()
 {
     const auto rowByRow = [](QStringView piece) {
         QList<int> hits;
         for (int k = 0; k < KomaCount; ++k) {
-            if (KomaTable[k][Name].contains(piece))
+            if (NameHoldsQuery(KomaTable[k][Name], piece))
                 hits.append(k);
         }
         return hits;
     };
+    static constexpr char16_t Initials[] = u"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
+    const auto typedAsInitial = [](QChar c) {
+        return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3
+                   ? QChar(Initials[(c.unicode() - 0xAC00) / 588])
+                   : c;
+    };
     QSet<QString> pieces;
+    const auto insert = [&](const QString &piece) {
+        pieces.insert(piece);
+        QString initials = piece;
+        initials[0] = typedAsInitial(initials[0]);
+        pieces.insert(initials);
+        for (QChar &c : initials)
+            c = typedAsInitial(c);
+        pieces.insert(initials);
+    };
     for (int k = 0; k < KomaCount; ++k) {
         const QString name = KomaTable[k][Name].toString();
         for (qsizetype from = 0; from < name.size(); ++from)
             for (qsizetype length = 1; from + length <= name.size(); ++length)
-                pieces.insert(name.sliced(from, length));
+                insert(name.sliced(from, length));
         if (k + 1 < KomaCount) {
             const QString next = KomaTable[k + 1][Name].toString();
-            pieces.insert(name.right(1) + next.left(1));
-            pieces.insert(name + next);
+            insert(name.right(1) + next.left(1));
+            insert(name + next);
         }
     }
     for (const QString &piece : std::as_const(pieces))
         QVERIFY2(SearchKoma(SearchMode::ByName, piece, -1) == rowByRow(piece), qPrintable(piece));
     QCOMPARE(SearchKoma(SearchMode::ByName, u"나히"_s, -1), QList<int>{}); // 세나 | 히루마
+    QCOMPARE(SearchKoma(SearchMode::ByName, u"ㄴㅎ"_s, -1), QList<int>{});
 }
 
 void TestTables::describeKoma_data()
