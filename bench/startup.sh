@@ -11,7 +11,8 @@
 #
 # Figures: instructions (callgrind, the median of --callgrind-runs, 3 by default; stable where
 # wall time is not), the median wall time of --runs (15), the median peak resident size, and the
-# private dirty memory at the first frame (median of 3): the memory the process alone owns.
+# private dirty memory at the first frame (median of 3): the memory the process alone owns (the
+# window's picture, shared with the X server, not counted).
 # The resident size also counts the pages of code, fonts and read-only data the process maps
 # from files; the kernel maps those in chunks around each page touched, so that figure moves
 # with how the files lie in the page cache. What
@@ -39,6 +40,9 @@ cmake --preset default -DZRS_BENCHMARKS=ON >/dev/null
 cmake --build --preset default -j "$(nproc)" \
   --target zrs-koma-info floor_empty floor_text floor_controls startup_probe run_cold >/dev/null
 build=build/default
+# Written back now: pages of a program just linked are still dirty in the page cache, and would
+# count as the process's own dirty memory.
+sync "$build/app/zrs-koma-info" "$build"/bench/floor_* "$build/bench/libstartup_probe.so"
 probe=$PWD/$build/bench/libstartup_probe.so
 runner=$PWD/$build/bench/run_cold
 
@@ -69,40 +73,56 @@ run_env() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A ir wall rss private
-measure() {
-  local key=$1 title=$2 program=$3
+keys=(viewer text-floor empty-floor controls-floor)
+declare -A title=([viewer]="Zenith Rumble Saga - 코마정보" [text-floor]=floor-text
+                  [empty-floor]=floor-empty [controls-floor]=floor-controls)
+declare -A program=([viewer]=$PWD/$build/app/zrs-koma-info [text-floor]=$PWD/$build/bench/floor_text
+                    [empty-floor]=$PWD/$build/bench/floor_empty
+                    [controls-floor]=$PWD/$build/bench/floor_controls)
+declare -A ir wall rss private walls rsses
+
+# Instructions and private memory: a few runs of each program.
+for key in "${keys[@]}"; do
   echo "==> $key"
-  run_env "$title" "$runner" 2 "$program" >/dev/null # warm the file and font caches
-  local i counts=()
+  run_env "${title[$key]}" "$runner" 2 "${program[$key]}" >/dev/null # warm the file and font caches
+  counts=()
   for i in $(seq "$callgrind_runs"); do
-    local out="$work/$key.$i.callgrind"
-    run_env "$title" valgrind --tool=callgrind --callgrind-out-file="$out" "$program" 2>/dev/null
+    out="$work/$key.$i.callgrind"
+    run_env "${title[$key]}" valgrind --tool=callgrind --callgrind-out-file="$out" \
+      "${program[$key]}" 2>/dev/null
     counts+=("$(awk '/^summary:/ { print $2 }' "$out")")
     if [ -n "$keep" ]; then mkdir -p "$keep"; cp "$out" "$keep/"; fi
   done
   ir[$key]=$(printf '%s\n' "${counts[@]}" | median)
-  local line
-  line=$(run_env "$title" "$runner" "$runs" "$program")
-  wall[$key]=$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line")
-  local dirty=()
+  dirty=()
   for i in 1 2 3; do
-    run_env "$title" env ZRS_PROBE_SMAPS="$work/$key.smaps" "$program"
-    dirty+=("$(awk '/^Private_Dirty:/ { kib += $2 } END { print kib }' "$work/$key.smaps")")
+    run_env "${title[$key]}" env ZRS_PROBE_SMAPS="$work/$key.smaps" "${program[$key]}"
+    # Private mappings only: the window's shared-memory picture lies with the X server.
+    dirty+=("$(awk '/^[0-9a-f]+-[0-9a-f]+ / { private = substr($2, 4, 1) == "p" }
+                    /^Private_Dirty:/ && private { kib += $2 } END { print kib }' "$work/$key.smaps")")
   done
   private[$key]=$(printf '%s\n' "${dirty[@]}" | median)
-  rss[$key]=$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line")
-}
+done
 
-measure viewer "Zenith Rumble Saga - 코마정보" "$PWD/$build/app/zrs-koma-info"
-measure text-floor "floor-text" "$PWD/$build/bench/floor_text"
-measure empty-floor "floor-empty" "$PWD/$build/bench/floor_empty"
-measure controls-floor "floor-controls" "$PWD/$build/bench/floor_controls"
+# Wall time and peak resident size: the programs take turns, run by run, so that a machine
+# getting faster or slower over the minute of measuring moves every program alike.
+echo "==> wall time and resident size, $runs rounds"
+for i in $(seq "$runs"); do
+  for key in "${keys[@]}"; do
+    line=$(run_env "${title[$key]}" "$runner" 1 "${program[$key]}")
+    walls[$key]+="$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line") "
+    rsses[$key]+="$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line") "
+  done
+done
+for key in "${keys[@]}"; do
+  wall[$key]=$(tr ' ' '\n' <<<"${walls[$key]}" | sed '/^$/d' | median)
+  rss[$key]=$(tr ' ' '\n' <<<"${rsses[$key]}" | sed '/^$/d' | median)
+done
 
 echo
 printf '%-14s %14s %10s %14s %13s\n' program "instructions" "wall ms" "peak RSS MiB" \
   "private MiB"
-for key in viewer text-floor empty-floor controls-floor; do
+for key in "${keys[@]}"; do
   awk -v k="$key" -v i="${ir[$key]}" -v w="${wall[$key]}" -v r="${rss[$key]}" \
     -v p="${private[$key]}" \
     'BEGIN { printf "%-14s %14.1fM %10.1f %14.1f %13.1f\n", k, i / 1e6, w, r / 1024, p / 1024 }'
