@@ -119,6 +119,10 @@ void appendNameHits(QStringView needle, QList<int> &hits)
             ++at;
         }
     }
+    // No storage behind an answer of none, as behind every other empty list: Qt compares an
+    // empty list that has storage with one that has none by handing memcmp a null pointer.
+    if (hits.isEmpty())
+        hits = {};
 }
 
 // The koma whose number in `column` is `itemIndex`, in koma order.
