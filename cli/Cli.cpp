@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Cli.h"
+#include "Catalogue.h"
+#include "CliText.h"
 
 #include "FaceImageList.h"
+#include "KomaColumns.h"
 #include "KomaLookup.h"
 #include "Tables.h"
 #include "TalkCell.h"
 
 #include "Convert.h"
 #include "Errors.h"
+#include "Particle.h"
 #include "ZrsVersion.h"
 
 #include <QMap>
@@ -29,28 +33,42 @@ const QString HelpText = uR"help(사용법: zrs-koma 명령 [옵션]
 ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
 
 명령:
-  export 표 [--format json|tsv]
+  export 표 [--format json|tsv] [--header]
         표의 모든 행을 표 순서대로, 모든 칸을 저장된 그대로 출력합니다.
         표: koma, series, ability, acquire, hidden, talk-size, talk-line
         json(기본): 행마다 칸 문자열의 배열, 그 배열들의 배열 (UTF-8)
         tsv: 한 줄에 한 행, 칸은 탭으로 구분; 탭, CR, LF, 역슬래시는 \t \r \n \\ 로 씀
+        --header: tsv의 첫 줄에 열 이름(Name, SeriesNo, … man zrs-koma 참고)을 씀
   export faces
         얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
-  search --name 글자 | --series 번호 | --ability 번호 [--format text|tsv|json]
+  search --name 글자 | --series 출연작 | --ability 능력 [--format text|tsv|json] [--header]
         본 창의 검색과 같은 결과를 코마 번호 순서로 출력합니다.
         --name은 앞뒤 공백을 떼고 이름 속 글자를 대소문자 구별하여 찾습니다(빈 글자는 전부, 초성 ㅋㅋ는 쿄코 등).
-        --series는 출연작 번호 0~40, --ability는 능력 번호 0~41.
+        --series는 출연작 번호 0~40, --ability는 능력 번호 0~41, 또는 한국어나 일본어 제목:
+        제목 그대로, 아니면 제목 하나에만 든 일부(아이실드, 나루토); 번호와 제목은 list로 봅니다.
         text(기본): 한 줄에 "코마번호<탭>이름"
-        tsv: 한 줄에 코마번호, 이름, 출연작(한국어), 능력(한국어); 이스케이프는 export와 같음
+        tsv: 한 줄에 코마번호, 이름, 출연작(한국어), 능력(한국어); 이스케이프는 export와 같음;
+             --header는 첫 줄에 열 이름 no, name, series, ability를 씀
         json: 찾은 코마마다 객체 하나, 그 객체들의 배열; 키는 no(코마 번호, 수), name(이름),
               series(출연작 한국어 제목), ability(능력 한국어 이름); 없는 값은 빈 글자
   show 코마번호 [--format text|json]
         코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
-        text(기본): 한 줄에 한 항목; json: 화면 컨트롤 이름을 키로 한 객체
-  talk 코마번호 [--size ALL|4|5|6|7|8] [--format text|json]
+        text(기본): 한 줄에 한 항목
+        json: 객체 하나; 키는 no, name, series, series_ja, ability, ability_ja, description,
+              galaxy, star_system, star_system_ja, planet, planet_ja, stage, hidden_planet,
+              talk(참/거짓); 한국어와 일본어가 함께 든 칸은 두 키로 나눔
+  talk 코마번호 [--size 크기] [--format text|json]
         대화 창과 같은 내용: 머리글 "이름(출연작)"과 세 칸(파트너 코마번호, 이름, 출연작, 대사).
+        크기는 코마마다 다릅니다: ALL 하나이거나 4~8 중 몇 개; 코마마다의 크기는 list talk로 봅니다.
         --size가 없으면 창을 열 때처럼 그 코마의 첫 크기를 보여 줍니다.
         text(기본): 머리글, 크기, 그리고 칸마다 "칸<탭>코마번호<탭>이름<탭>출연작<탭>대사"
+        json: 키 no, name, series, series_ja, sizes, size, slots(칸마다 slot, no, name,
+              series, series_ja, line)
+  list series|abilities|talk [--format text|tsv|json] [--header]
+        출연작, 능력, 대화코마를 번호와 함께 출력합니다.
+        text(기본): series와 abilities는 "번호<탭>한국어<탭>일본어", talk는 "코마번호<탭>이름<탭>크기"
+        tsv와 json의 열(키): series는 no, series, series_ja; abilities는 no, ability,
+              ability_ja, description; talk는 no, name, series, sizes
   face 코마번호
         코마의 얼굴 그림(46×44)을 PNG로 출력합니다. 투명한 곳은 마스크를 따릅니다.
   --help
@@ -65,168 +83,41 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
 얼굴 그림 묶음이 없거나 손상되었으면 그 내용을 알리고 상태 1로 끝납니다.
 )help"_s;
 
-struct UsageError
-{
-    QString message;
-};
-
-[[noreturn]] void fail(const QString &message)
-{
-    throw UsageError{message};
-}
-
-// An argument quoted back in a message: cut to a readable length, and kept to one line, so that
-// a mistyped or pasted argument can never flood the terminal or break the one-line message.
-QString echo(QStringView text)
-{
-    constexpr qsizetype MaxShown = 40;
-    QString shown;
-    qsizetype i = 0;
-    for (; i < text.size() && shown.size() < MaxShown; ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            shown += u"\\x%1"_s.arg(int(c.unicode()), 2, 16, QChar(u'0'));
-        else
-            shown += c;
-    }
-    if (i < text.size()) {
-        // Never split a character that needs two code units.
-        if (text[i - 1].isHighSurrogate())
-            shown.chop(1);
-        shown += u'…';
-    }
-    return shown;
-}
-
-// A whole decimal number from min to max, unsigned digits only. A number that is negative,
-// signed or too large is told apart from text that is no number at all; both messages give the
-// range, so the user knows what to type instead.
-int parseNumber(const QString &text, int min, int max, const QString &what)
-{
-    const QString range = u"%1~%2"_s.arg(min).arg(max);
-    const bool sign = text.startsWith(u'-') || text.startsWith(u'+');
-    const QStringView digits = QStringView(text).sliced(sign ? 1 : 0);
-    bool number = !digits.isEmpty();
-    qint64 value = 0;
-    for (QChar c : digits) {
-        number = number && c >= u'0' && c <= u'9';
-        if (!number)
-            break;
-        value = qMin<qint64>(value * 10 + (c.unicode() - u'0'), qint64(max) + 1);
-    }
-    if (!number)
-        fail(u"%1 '%2'은(는) 숫자가 아닙니다 (%3)"_s.arg(what, echo(text), range));
-    if (text.startsWith(u'-') || value < min || value > max)
-        fail(u"%1 %2은(는) 범위 밖입니다 (%3)"_s.arg(what, echo(text), range));
-    if (sign)
-        fail(u"%1 %2: 부호 없이 %3 사이의 수로 줍니다"_s.arg(what, echo(text), range));
-    return int(value);
-}
-
-// Reads "--name value" pairs after the command word. Every option must be known and given a
-// value once; the values come back by option name.
-QMap<QString, QString> parseOptions(const QStringList &args, const QStringList &known)
-{
-    QMap<QString, QString> options;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString &option = args.at(i);
-        if (!known.contains(option))
-            fail(u"알 수 없는 인자: '%1'"_s.arg(echo(option)));
-        if (options.contains(option))
-            fail(u"%1 옵션이 두 번 주어졌습니다"_s.arg(option));
-        if (i + 1 >= args.size())
-            fail(u"%1 옵션에 값이 없습니다"_s.arg(option));
-        options.insert(option, args.at(++i));
-    }
-    return options;
-}
-
-QString formatOption(const QMap<QString, QString> &options, const QStringList &formats)
-{
-    const QString format = options.value(u"--format"_s, formats.first());
-    if (!formats.contains(format))
-        fail(u"알 수 없는 형식: '%1' (%2 중 하나)"_s.arg(echo(format), formats.join(u", "_s)));
-    return format;
-}
-
-QString jsonString(QStringView text)
-{
-    QString json;
-    json.reserve(text.size() + 2);
-    json += u'"';
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            json += u"\\\""_s;
-            break;
-        case u'\\':
-            json += u"\\\\"_s;
-            break;
-        case u'\b':
-            json += u"\\b"_s;
-            break;
-        case u'\f':
-            json += u"\\f"_s;
-            break;
-        case u'\n':
-            json += u"\\n"_s;
-            break;
-        case u'\r':
-            json += u"\\r"_s;
-            break;
-        case u'\t':
-            json += u"\\t"_s;
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                json += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
-            else
-                json += c;
-        }
-    }
-    json += u'"';
-    return json;
-}
-
-QString tsvCell(QStringView text)
-{
-    // The backslash goes first, so that the escapes written after it stay single.
-    QString cell = text.toString();
-    cell.replace(u'\\', u"\\\\"_s)
-        .replace(u'\t', u"\\t"_s)
-        .replace(u'\r', u"\\r"_s)
-        .replace(u'\n', u"\\n"_s);
-    return cell;
-}
-
 using RowReader = std::function<std::span<const QStringView>(int)>;
 struct TableView
 {
     int rows;
     RowReader row;
+    QStringList columns; // the header line of --header
 };
 
-template <std::size_t Rows, std::size_t Cols> TableView viewOf(const TextTable<Rows, Cols> &table)
+template <std::size_t Rows, std::size_t Cols>
+TableView viewOf(const TextTable<Rows, Cols> &table, const QStringList &columns)
 {
-    return {int(Rows), [&table](int r) { return std::span<const QStringView>(table[r]); }};
+    Q_ASSERT(columns.size() == qsizetype(Cols));
+    return {int(Rows), [&table](int r) { return std::span<const QStringView>(table[r]); },
+            columns};
 }
 
 std::optional<TableView> tableNamed(const QString &name)
 {
     if (name == u"koma")
-        return viewOf(KomaTable);
+        return viewOf(KomaTable, {u"Name"_s, u"SeriesNo"_s, u"AbilityNo"_s, u"TalkNo"_s,
+                                     u"AcquireNo"_s, u"HiddenNo"_s});
     if (name == u"series")
-        return viewOf(SeriesTable);
+        return viewOf(SeriesTable, {u"KoreanTitle"_s, u"JapaneseTitle"_s});
     if (name == u"ability")
-        return viewOf(AbilityTable);
+        return viewOf(AbilityTable, {u"KoreanName"_s, u"JapaneseName"_s, u"Description"_s});
     if (name == u"acquire")
-        return viewOf(AcquireTable);
+        return viewOf(AcquireTable,
+                      {u"Galaxy"_s, u"StarSystem"_s, u"Planet"_s, u"Stage"_s, u"StagePart"_s});
     if (name == u"hidden")
-        return viewOf(HiddenPlanetTable);
+        return viewOf(HiddenPlanetTable, {u"Place"_s});
     if (name == u"talk-size")
-        return viewOf(TalkSizeTable);
+        return viewOf(TalkSizeTable, {u"Sizes"_s});
     if (name == u"talk-line")
-        return viewOf(TalkLineTable);
+        return viewOf(TalkLineTable,
+                      {u"Size4"_s, u"Size5"_s, u"Size6"_s, u"Size7"_s, u"Size8"_s});
     return std::nullopt;
 }
 
@@ -265,11 +156,15 @@ QString exportTable(const QStringList &args)
     const std::optional<TableView> table = tableNamed(args.at(1));
     if (!table)
         fail(u"알 수 없는 표: '%1' (%2 중 하나)"_s.arg(echo(args.at(1)), TableNames));
-    const QString format =
-        formatOption(parseOptions(args.mid(1), {u"--format"_s}), {u"json"_s, u"tsv"_s});
+    const QMap<QString, QString> options =
+        parseOptions(args.mid(1), {u"--format"_s}, {u"--header"_s});
+    const QString format = formatOption(options, {u"json"_s, u"tsv"_s});
+    const bool header = headerOption(options, format);
 
     QString out;
     if (format == u"tsv") {
+        if (header)
+            out += table->columns.join(u'\t') + u'\n';
         for (int r = 0; r < table->rows; ++r) {
             QStringList cells;
             for (QStringView cell : table->row(r))
@@ -292,9 +187,12 @@ QString exportTable(const QStringList &args)
 QString search(const QStringList &args)
 {
     QMap<QString, QString> options =
-        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s});
+        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s},
+                     {u"--header"_s});
     const QString format = formatOption(options, {u"text"_s, u"tsv"_s, u"json"_s});
+    const bool header = headerOption(options, format);
     options.remove(u"--format"_s);
+    options.remove(u"--header"_s);
     if (options.size() != 1)
         fail(u"search에는 --name, --series, --ability 중 하나만 줍니다"_s);
 
@@ -302,13 +200,10 @@ QString search(const QStringList &args)
     if (options.contains(u"--name"_s))
         hits = SearchKoma(SearchMode::ByName, options.value(u"--name"_s), -1);
     else if (options.contains(u"--series"_s))
-        hits = SearchKoma(
-            SearchMode::BySeries, {},
-            parseNumber(options.value(u"--series"_s), 0, SeriesCount - 1, u"출연작 번호"_s));
+        hits = SearchKoma(SearchMode::BySeries, {}, SeriesArgument(options.value(u"--series"_s)));
     else
-        hits = SearchKoma(
-            SearchMode::ByAbility, {},
-            parseNumber(options.value(u"--ability"_s), 0, AbilityCount - 1, u"능력 번호"_s));
+        hits =
+            SearchKoma(SearchMode::ByAbility, {}, AbilityArgument(options.value(u"--ability"_s)));
 
     QString out;
     if (format == u"text") {
@@ -319,6 +214,8 @@ QString search(const QStringList &args)
     // Series and ability as the detail panel shows them, so a script sees what the window does;
     // a koma without one gets the empty text.
     if (format == u"tsv") {
+        if (header)
+            out += u"no\tname\tseries\tability\n"_s;
         for (int k : hits) {
             const KomaDetail d = DescribeKoma(k);
             out += QString::number(k) + u'\t' + tsvCell(KomaTable[k][Name]) + u'\t' +
@@ -351,6 +248,52 @@ QString joined(const QString &first, const QString &second)
     return second.isEmpty() ? first : first + u' ' + second;
 }
 
+// A koma's series as its Korean and its Japanese title, both empty for a koma without one.
+TwoNames komaSeries(int k)
+{
+    const int s = KomaSeriesNos[k];
+    if (s < 0)
+        return {};
+    return {SeriesTable[s][KoreanTitle].toString(), SeriesTable[s][JapaneseTitle].toString()};
+}
+
+// The hidden planet without the detail panel's caption, as the text form shows it.
+QString hiddenPlanet(const KomaDetail &d)
+{
+    const QString hiddenPrefix = u"숨겨진행성-"_s;
+    return d.l_HiddenArea.startsWith(hiddenPrefix) ? d.l_HiddenArea.mid(hiddenPrefix.size())
+                                                   : d.l_HiddenArea;
+}
+
+// The names of the keys say what the values are, and the two-language cells of the panel are
+// split into their two names: a script or a wiki template reads them without knowing the
+// window's control names or its line breaks.
+QString showJson(int k, const KomaDetail &d)
+{
+    const TwoNames starSystem = splitTwoLanguages(d.l_Area2);
+    const TwoNames planet = splitTwoLanguages(d.l_Area3);
+    const TwoNames series = komaSeries(k);
+    const int a = KomaAbilityNos[k];
+    return jsonBlock({
+               {u"no", QString::number(k)},
+               {u"name", jsonString(d.l_Name)},
+               {u"series", jsonString(series.korean)},
+               {u"series_ja", jsonString(series.japanese)},
+               {u"ability", jsonString(d.l_Ability)},
+               {u"ability_ja", jsonString(a >= 0 ? AbilityTable[a][JapaneseName] : QStringView())},
+               {u"description", jsonString(d.mm_Ability)},
+               {u"galaxy", jsonString(d.l_Area1)},
+               {u"star_system", jsonString(starSystem.korean)},
+               {u"star_system_ja", jsonString(starSystem.japanese)},
+               {u"planet", jsonString(planet.korean)},
+               {u"planet_ja", jsonString(planet.japanese)},
+               {u"stage", jsonString(d.l_Stage)},
+               {u"hidden_planet", jsonString(hiddenPlanet(d))},
+               {u"talk", d.b_TalkComa ? u"true"_s : u"false"_s},
+           }) +
+           u'\n';
+}
+
 QString show(const QStringList &args)
 {
     if (args.size() < 2)
@@ -360,31 +303,9 @@ QString show(const QStringList &args)
         formatOption(parseOptions(args.mid(1), {u"--format"_s}), {u"text"_s, u"json"_s});
     const KomaDetail d = DescribeKoma(k);
 
-    if (format == u"json") {
-        const std::pair<const char16_t *, const QString *> fields[] = {
-            {u"l_Name", &d.l_Name},
-            {u"l_Appearance", &d.l_Appearance},
-            {u"l_AppearanceJ", &d.l_AppearanceJ},
-            {u"l_Ability", &d.l_Ability},
-            {u"l_AbilityJ", &d.l_AbilityJ},
-            {u"mm_Ability", &d.mm_Ability},
-            {u"l_Area1", &d.l_Area1},
-            {u"l_Area2", &d.l_Area2},
-            {u"l_Area3", &d.l_Area3},
-            {u"l_Stage", &d.l_Stage},
-            {u"l_HiddenArea", &d.l_HiddenArea},
-        };
-        QString out = u"{\n"_s;
-        for (const auto &[key, value] : fields)
-            out += u"  "_s + jsonString(QStringView(key)) + u": "_s + jsonString(*value) + u",\n"_s;
-        out += u"  \"b_TalkComa\": "_s + (d.b_TalkComa ? u"true"_s : u"false"_s) + u"\n}\n"_s;
-        return out;
-    }
+    if (format == u"json")
+        return showJson(k, d);
 
-    const QString hiddenPrefix = u"숨겨진행성-"_s;
-    const QString hidden = d.l_HiddenArea.startsWith(hiddenPrefix)
-                               ? d.l_HiddenArea.mid(hiddenPrefix.size())
-                               : d.l_HiddenArea;
     const std::pair<const char16_t *, QString> lines[] = {
         {u"이름", d.l_Name},
         {u"출연작", joined(d.l_Appearance, d.l_AppearanceJ)},
@@ -394,7 +315,7 @@ QString show(const QStringList &args)
         {u"성계", oneLine(d.l_Area2)},
         {u"행성", oneLine(d.l_Area3)},
         {u"스테이지", d.l_Stage},
-        {u"숨겨진행성", hidden},
+        {u"숨겨진행성", hiddenPlanet(d)},
         {u"대화", d.b_TalkComa ? u"있음"_s : u"없음"_s},
     };
     QString out;
@@ -418,8 +339,8 @@ QString talk(const QStringList &args)
     TalkSizeList(talkNo, sizes);
     const QString size = options.value(u"--size"_s, sizes.value(0));
     if (!sizes.contains(size))
-        fail(u"코마 %1의 대화 크기는 %2입니다 ('%3'은(는) 없음)"_s.arg(k).arg(sizes.join(u','),
-                                                                              echo(size)));
+        fail(u"코마 %1의 대화 크기는 %2입니다 (%3 없음)"_s.arg(k).arg(sizes.join(u','),
+                                                                     quoted(size, Particle::Topic)));
 
     struct Slot
     {
@@ -434,17 +355,26 @@ QString talk(const QStringList &args)
                  });
 
     if (format == u"json") {
-        QStringList sizeTexts, slotTexts;
-        for (const QString &s : std::as_const(sizes))
-            sizeTexts << jsonString(s);
-        for (const Slot &slot : std::as_const(slots))
-            slotTexts << u"    {\"komaNo\": "_s + QString::number(slot.komaNo) +
-                             u", \"l_Name\": "_s + jsonString(slot.name) +
-                             u", \"l_Appearance\": "_s + jsonString(slot.series) +
-                             u", \"l_Talk\": "_s + jsonString(slot.line) + u'}';
-        return u"{\n  \"l_BCName\": "_s + jsonString(BattleKomaTitle(k)) + u",\n  \"sizes\": ["_s +
-               sizeTexts.join(u", "_s) + u"],\n  \"size\": "_s + jsonString(size) +
-               u",\n  \"slots\": [\n"_s + slotTexts.join(u",\n"_s) + u"\n  ]\n}\n"_s;
+        QStringList slotTexts;
+        for (qsizetype i = 0; i < slots.size(); ++i) {
+            const Slot &slot = slots.at(i);
+            const TwoNames series = komaSeries(slot.komaNo);
+            slotTexts << u"    "_s + jsonLine({{u"slot", QString::number(i + 1)},
+                                              {u"no", QString::number(slot.komaNo)},
+                                              {u"name", jsonString(slot.name)},
+                                              {u"series", jsonString(series.korean)},
+                                              {u"series_ja", jsonString(series.japanese)},
+                                              {u"line", jsonString(slot.line)}});
+        }
+        const TwoNames series = komaSeries(k);
+        return jsonBlock({{u"no", QString::number(k)},
+                          {u"name", jsonString(KomaTable[k][Name])},
+                          {u"series", jsonString(series.korean)},
+                          {u"series_ja", jsonString(series.japanese)},
+                          {u"sizes", jsonStrings(sizes)},
+                          {u"size", jsonString(size)},
+                          {u"slots", u"[\n"_s + slotTexts.join(u",\n"_s) + u"\n  ]"_s}}) +
+               u'\n';
     }
     QString out =
         BattleKomaTitle(k) + u"\n배틀코마 : "_s + size + u" ("_s + sizes.join(u',') + u")\n"_s;
@@ -532,6 +462,8 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
             result.out = search(args).toUtf8();
         else if (command == u"show")
             result.out = show(args).toUtf8();
+        else if (command == u"list")
+            result.out = ListCommand(args).toUtf8();
         else if (command.isEmpty())
             fail(u"명령이 없습니다"_s);
         else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BaseLib.h"
 #include "Errors.h"
+#include "Particle.h"
 
 #include <QTest>
 
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void splitTextManyPieces();
     void splitTextHostileText();
     void setStatusText();
+    void particle_data();
+    void particle();
 };
 
 void TestBaseLib::splitText_data()
@@ -119,6 +122,65 @@ void TestBaseLib::setStatusText()
         }
     }
     QCOMPARE(bar.texts, (QStringList{QString(), u"안녕"_s}));
+}
+
+void TestBaseLib::particle_data()
+{
+    QTest::addColumn<QString>("word");
+    // The forms of 은/는, 이/가, 을/를, (으)로, 와/과 in that order, as a reader would say them.
+    QTest::addColumn<QStringList>("forms");
+    const QStringList consonant{u"은"_s, u"이"_s, u"을"_s, u"으로"_s, u"과"_s};
+    const QStringList vowel{u"는"_s, u"가"_s, u"를"_s, u"로"_s, u"와"_s};
+    const QStringList rieul{u"은"_s, u"이"_s, u"을"_s, u"로"_s, u"과"_s};
+
+    QTest::newRow("final consonant") << u"나루토의 책"_s << consonant;
+    QTest::newRow("no final") << u"나루토"_s << vowel;
+    QTest::newRow("final rieul") << u"블리치 세계의 달"_s << rieul;
+    QTest::newRow("last and first syllables") << u"가힣"_s << consonant;
+    QTest::newRow("quoted") << u"'아이실드21'"_s << rieul;
+    QTest::newRow("cut echo") << u"'세나…'"_s << vowel;
+    QTest::newRow("letter J") << u"J"_s << vowel;
+    QTest::newRow("letter M") << u"M"_s << consonant;
+    QTest::newRow("letter n lower") << u"n"_s << consonant;
+    QTest::newRow("trailing dot after r") << u"브로켄Jr."_s << rieul;
+    QTest::newRow("full-width L") << u"ＬＬ"_s << rieul;
+    QTest::newRow("full-width digits") << u"１０"_s << consonant;
+    QTest::newRow("mixed-width digits") << u"1２"_s << vowel;
+    QTest::newRow("digit 3") << u"3"_s << consonant;
+    QTest::newRow("digit 2") << u"2"_s << vowel;
+    QTest::newRow("digit 1") << u"-1"_s << rieul;
+    QTest::newRow("digit 6") << u"6"_s << consonant;
+    QTest::newRow("305 reads 오") << u"305"_s << vowel;
+    QTest::newRow("304 reads 사") << u"304"_s << vowel;
+    QTest::newRow("zero alone 영") << u"0"_s << consonant;
+    QTest::newRow("10 reads 십") << u"10"_s << consonant;
+    QTest::newRow("40 reads 사십") << u"40"_s << consonant;
+    QTest::newRow("100 reads 백") << u"100"_s << consonant;
+    QTest::newRow("1000 reads 천") << u"1000"_s << consonant;
+    QTest::newRow("20000 reads 이만") << u"20000"_s << consonant;
+    QTest::newRow("10^12 reads 조") << u"1000000000000"_s << vowel;
+    QTest::newRow("10^16 reads 경") << u"10000000000000000"_s << consonant;
+    QTest::newRow("hex tail x10") << u"'0x10'"_s << consonant;
+    QTest::newRow("percent") << u"딸기100%"_s << vowel;
+    QTest::newRow("consonant letters") << u"ㅋㅋ"_s << consonant;
+    QTest::newRow("rieul letter") << u"ㄹ"_s << rieul;
+    QTest::newRow("vowel letter") << u"ㅏ"_s << vowel;
+    QTest::newRow("ideograph") << u"銀魂"_s << vowel;
+    QTest::newRow("signs only") << u"'-'"_s << vowel;
+    QTest::newRow("empty") << QString() << vowel;
+}
+
+void TestBaseLib::particle()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, forms);
+    const Particle particles[] = {Particle::Topic, Particle::Subject, Particle::Object,
+                                  Particle::Direction, Particle::Joint};
+    QStringList got;
+    for (Particle p : particles)
+        got << ParticleAfter(word, p).toString();
+    QCOMPARE(got, forms);
+    QCOMPARE(WithParticle(word, Particle::Topic), word + forms.first());
 }
 
 QTEST_APPLESS_MAIN(TestBaseLib)

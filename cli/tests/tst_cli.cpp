@@ -85,6 +85,7 @@ private Q_SLOTS:
     void helpTellsSearchFormats();
     void showText();
     void showJson();
+    void showJsonEveryKoma();
     void faces();
     void talk();
     void badArguments_data();
@@ -211,7 +212,7 @@ void TestCli::searchFormats()
 void TestCli::helpTellsSearchFormats()
 {
     const QString help = QString::fromUtf8(run({u"--help"_s}).out);
-    QVERIFY(help.contains(u"--ability 번호 [--format text|tsv|json]\n"_s));
+    QVERIFY(help.contains(u"--ability 능력 [--format text|tsv|json] [--header]\n"_s));
     for (const QString &key : {u"no("_s, u"name("_s, u"series("_s, u"ability("_s})
         QVERIFY2(help.contains(key), qPrintable(key));
 }
@@ -235,16 +236,77 @@ void TestCli::showJson()
 {
     const CliResult result = run({u"show"_s, u"0"_s, u"--format"_s, u"json"_s});
     QCOMPARE(result.status, 0);
-    const QJsonObject o = QJsonDocument::fromJson(result.out).object();
-    QCOMPARE(o.value(u"l_Name"_s).toString(), u"세나"_s);
-    QCOMPARE(o.value(u"l_AppearanceJ"_s).toString(), u"(アイシ-ルド21)"_s);
-    QCOMPARE(o.value(u"l_AbilityJ"_s).toString(), u"(空中ダッシュ)"_s);
-    QCOMPARE(o.value(u"mm_Ability"_s).toString(), u"공중에서 대쉬가 가능"_s);
-    QCOMPARE(o.value(u"l_Area3"_s).toString(), u"아이실드21\r(アイシ-ルド21)"_s);
-    QCOMPARE(o.value(u"l_Stage"_s).toString(), u"1 - 1"_s);
-    QCOMPARE(o.value(u"l_HiddenArea"_s).toString(), QString());
-    QCOMPARE(o.value(u"b_TalkComa"_s), QJsonValue(false));
-    QCOMPARE(o.size(), qsizetype(12));
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(result.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject expected{
+        {u"no"_s, 0},
+        {u"name"_s, u"세나"_s},
+        {u"series"_s, u"아이실드21"_s},
+        {u"series_ja"_s, u"アイシ-ルド21"_s},
+        {u"ability"_s, u"공중대쉬"_s},
+        {u"ability_ja"_s, u"空中ダッシュ"_s},
+        {u"description"_s, u"공중에서 대쉬가 가능"_s},
+        {u"galaxy"_s, u"J-GALAXY"_s},
+        {u"star_system"_s, u"기술의 성계"_s},
+        {u"star_system_ja"_s, u"技の星系"_s},
+        {u"planet"_s, u"아이실드21"_s},
+        {u"planet_ja"_s, u"アイシ-ルド21"_s},
+        {u"stage"_s, u"1 - 1"_s},
+        {u"hidden_planet"_s, QString()},
+        {u"talk"_s, false},
+    };
+    QCOMPARE(o, expected);
+
+    const QJsonObject tora = QJsonDocument::fromJson(
+        run({u"show"_s, u"91"_s, u"--format"_s, u"json"_s}).out).object();
+    QCOMPARE(tora.value(u"hidden_planet"_s).toString(), u"힘의 성계(力の星系)"_s);
+}
+
+// Every koma through Qt's parser: the same keys each time, each value of its type, no carriage
+// return anywhere, and the names the same as the detail panel's (joined again, they give it).
+void TestCli::showJsonEveryKoma()
+{
+    const QStringList keys{u"ability"_s,     u"ability_ja"_s,     u"description"_s,
+                           u"galaxy"_s,      u"hidden_planet"_s,  u"name"_s,
+                           u"no"_s,          u"planet"_s,         u"planet_ja"_s,
+                           u"series"_s,      u"series_ja"_s,      u"stage"_s,
+                           u"star_system"_s, u"star_system_ja"_s, u"talk"_s};
+    const auto rejoin = [](const QJsonObject &o, const QString &key) -> QString {
+        const QString japanese = o.value(key + u"_ja"_s).toString();
+        return o.value(key).toString() +
+               (japanese.isEmpty() ? QString() : u"\r("_s + japanese + u')');
+    };
+    for (int k = 0; k < KomaCount; ++k) {
+        const CliResult result = run({u"show"_s, QString::number(k), u"--format"_s, u"json"_s});
+        QCOMPARE(result.status, 0);
+        QVERIFY(!result.out.contains("\\r"));
+        QJsonParseError error;
+        const QJsonObject o = QJsonDocument::fromJson(result.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(o.keys(), keys);
+        QCOMPARE(o.value(u"no"_s), QJsonValue(k));
+        for (const QString &key : keys) {
+            if (key != u"no" && key != u"talk")
+                QVERIFY2(o.value(key).isString(), qPrintable(key));
+        }
+
+        const KomaDetail d = DescribeKoma(k);
+        QCOMPARE(o.value(u"talk"_s), QJsonValue(d.b_TalkComa));
+        QCOMPARE(o.value(u"name"_s).toString(), d.l_Name);
+        QCOMPARE(o.value(u"series"_s).toString(), d.l_Appearance);
+        QCOMPARE(o.value(u"series_ja"_s).toString().isEmpty(), d.l_AppearanceJ.isEmpty());
+        if (!d.l_AppearanceJ.isEmpty())
+            QCOMPARE(u'(' + o.value(u"series_ja"_s).toString() + u')', d.l_AppearanceJ);
+        QCOMPARE(o.value(u"ability"_s).toString(), d.l_Ability);
+        QCOMPARE(o.value(u"description"_s).toString(), d.mm_Ability);
+        QCOMPARE(o.value(u"galaxy"_s).toString(), d.l_Area1);
+        QCOMPARE(rejoin(o, u"star_system"_s), d.l_Area2);
+        QCOMPARE(rejoin(o, u"planet"_s), d.l_Area3);
+        QCOMPARE(o.value(u"stage"_s).toString(), d.l_Stage);
+        const QString hidden = o.value(u"hidden_planet"_s).toString();
+        QCOMPARE(hidden.isEmpty() ? QString() : u"숨겨진행성-"_s + hidden, d.l_HiddenArea);
+    }
 }
 
 void TestCli::faces()
@@ -287,12 +349,34 @@ void TestCli::talk()
 
     const QJsonObject o =
         QJsonDocument::fromJson(run({u"talk"_s, u"219"_s, u"--format"_s, u"json"_s}).out).object();
-    QCOMPARE(o.value(u"l_BCName"_s).toString(), u"루키아(블리치)"_s);
+    QCOMPARE(o.keys(), (QStringList{u"name"_s, u"no"_s, u"series"_s, u"series_ja"_s, u"size"_s,
+                                    u"sizes"_s, u"slots"_s}));
+    QCOMPARE(o.value(u"no"_s), QJsonValue(219));
+    QCOMPARE(o.value(u"name"_s).toString(), u"루키아"_s);
+    QCOMPARE(o.value(u"series"_s).toString(), u"블리치"_s);
+    QCOMPARE(o.value(u"series_ja"_s).toString(), u"BLEACH"_s);
+    QCOMPARE(o.value(u"sizes"_s).toArray(), QJsonArray{u"ALL"_s});
     QCOMPARE(o.value(u"size"_s).toString(), u"ALL"_s);
     const QJsonArray slots = o.value(u"slots"_s).toArray();
     QCOMPARE(slots.size(), qsizetype(3));
-    QCOMPARE(slots.at(0).toObject().value(u"komaNo"_s).toInt(), 227);
-    QCOMPARE(slots.at(2).toObject().value(u"l_Appearance"_s).toString(), u"블리치(BLEACH)"_s);
+    for (qsizetype i = 0; i < slots.size(); ++i) {
+        const QJsonObject slot = slots.at(i).toObject();
+        QCOMPARE(slot.keys(), (QStringList{u"line"_s, u"name"_s, u"no"_s, u"series"_s,
+                                           u"series_ja"_s, u"slot"_s}));
+        QCOMPARE(slot.value(u"slot"_s), QJsonValue(int(i + 1)));
+        // The same partner, name and line as the text form's row.
+        const QStringList row = QString::fromUtf8(run({u"talk"_s, u"219"_s}).out)
+                                    .split(u'\n')
+                                    .at(2 + i)
+                                    .split(u'\t');
+        QCOMPARE(QString::number(slot.value(u"no"_s).toInt()), row.at(1));
+        QCOMPARE(slot.value(u"name"_s).toString(), row.at(2));
+        QCOMPARE(slot.value(u"series"_s).toString() + u'(' +
+                     slot.value(u"series_ja"_s).toString() + u')',
+                 row.at(3));
+        QCOMPARE(slot.value(u"line"_s).toString(), row.at(4));
+    }
+    QCOMPARE(slots.at(0).toObject().value(u"no"_s).toInt(), 227);
 }
 
 void TestCli::badArguments_data()
@@ -360,22 +444,25 @@ void TestCli::numberMessagesGiveTheRange_data()
     QTest::addColumn<QString>("message");
     const QString koma = u"zrs-koma: 코마 번호 "_s;
     QTest::newRow("negative") << QStringList{u"show"_s, u"-1"_s}
-                              << koma + u"-1은(는) 범위 밖입니다 (0~304)"_s;
+                              << koma + u"-1은 범위 밖입니다 (0~304)"_s;
     QTest::newRow("plus sign") << QStringList{u"show"_s, u"+5"_s}
                                << koma + u"+5: 부호 없이 0~304 사이의 수로 줍니다"_s;
     QTest::newRow("too long for any integer")
         << QStringList{u"show"_s, u"99999999999"_s}
-        << koma + u"99999999999은(는) 범위 밖입니다 (0~304)"_s;
+        << koma + u"99999999999는 범위 밖입니다 (0~304)"_s;
     QTest::newRow("one past the end")
-        << QStringList{u"face"_s, u"305"_s} << koma + u"305은(는) 범위 밖입니다 (0~304)"_s;
+        << QStringList{u"face"_s, u"305"_s} << koma + u"305는 범위 밖입니다 (0~304)"_s;
     QTest::newRow("series") << QStringList{u"search"_s, u"--series"_s, u"-3"_s}
-                            << u"zrs-koma: 출연작 번호 -3은(는) 범위 밖입니다 (0~40)"_s;
+                            << u"zrs-koma: 출연작 번호 -3은 범위 밖입니다 (0~40)"_s;
     QTest::newRow("ability") << QStringList{u"search"_s, u"--ability"_s, u"4294967338"_s}
-                             << u"zrs-koma: 능력 번호 4294967338은(는) 범위 밖입니다 (0~41)"_s;
+                             << u"zrs-koma: 능력 번호 4294967338은 범위 밖입니다 (0~41)"_s;
     QTest::newRow("not a number") << QStringList{u"talk"_s, u"0x10"_s}
-                                  << koma + u"'0x10'은(는) 숫자가 아닙니다 (0~304)"_s;
+                                  << koma + u"'0x10'은 숫자가 아닙니다 (0~304)"_s;
     QTest::newRow("sign alone") << QStringList{u"show"_s, u"-"_s}
-                                << koma + u"'-'은(는) 숫자가 아닙니다 (0~304)"_s;
+                                << koma + u"'-'는 숫자가 아닙니다 (0~304)"_s;
+    QTest::newRow("size not there")
+        << QStringList{u"talk"_s, u"172"_s, u"--size"_s, u"all"_s}
+        << u"zrs-koma: 코마 172의 대화 크기는 4,5입니다 ('all'은 없음)"_s;
     QTest::newRow("help extra word")
         << QStringList{u"--help"_s, u"extra"_s}
         << u"zrs-koma: --help 뒤에는 아무것도 주지 않습니다 ('extra')"_s;
