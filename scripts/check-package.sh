@@ -39,6 +39,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for dependency in fonts-nanum fonts-comic-neue libqt6widgets6 libc6; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
 done
+# Each package once: a second libc6 from a stated floor would stand beside dpkg-shlibdeps' own.
+twice="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d)"
+[ -z "$twice" ] || fail "Depends names $twice more than once: $depends"
 
 echo "==> lintian $deb"
 lintian --fail-on error,warning --display-level '>=warning' "$deb"
@@ -54,7 +57,9 @@ echo "==> The desktop files"
 for f in "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml" \
   "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
   /usr/share/man/man1/zrs-koma.1.gz /usr/share/man/man1/zrs-koma-info.1.gz \
-  "/usr/share/doc/$package/copyright" "/usr/share/doc/$package/changelog.Debian.gz"; do
+  "/usr/share/doc/$package/copyright" "/usr/share/doc/$package/changelog.Debian.gz" \
+  /usr/share/bash-completion/completions/zrs-koma \
+  /usr/share/fish/vendor_completions.d/zrs-koma.fish; do
   [ -f "$f" ] || fail "$f is missing"
 done
 for size in 16 32 48 64 128 256; do
