@@ -52,10 +52,9 @@ Ending numberEnding(QStringView digits)
     while (zeros <= last && plain(digits[last - zeros]) == u'0')
         ++zeros;
     if (zeros == 0) {
-        constexpr Ending byDigit[] = {Ending::Consonant, Ending::Rieul, Ending::Vowel,
-                                      Ending::Consonant, Ending::Vowel, Ending::Vowel,
-                                      Ending::Consonant, Ending::Rieul, Ending::Rieul,
-                                      Ending::Vowel};
+        constexpr Ending byDigit[] = {
+            Ending::Consonant, Ending::Rieul,     Ending::Vowel, Ending::Consonant, Ending::Vowel,
+            Ending::Vowel,     Ending::Consonant, Ending::Rieul, Ending::Rieul,     Ending::Vowel};
         return byDigit[plain(digits[last]) - u'0'];
     }
     if (zeros == digits.size())

@@ -5,8 +5,8 @@
 
 #include "BaseLib.h"
 #include "Convert.h"
+#include "KomaLookup.h"
 #include "Particle.h"
-#include "KomaColumns.h"
 #include "Tables.h"
 #include "TalkCell.h"
 
@@ -24,19 +24,20 @@ struct Titles
     QString listName;
 };
 
-const Titles SeriesTitles{
-    SeriesCount, [](int r) { return SeriesTable[r][KoreanTitle]; },
-    [](int r) { return SeriesTable[r][JapaneseTitle]; }, u"출연작"_s, u"series"_s};
-const Titles AbilityTitles{
-    AbilityCount, [](int r) { return AbilityTable[r][KoreanName]; },
-    [](int r) { return AbilityTable[r][JapaneseName]; }, u"능력"_s, u"abilities"_s};
+const Titles SeriesTitles{SeriesCount, [](int r) { return SeriesTable[r][KoreanTitle]; },
+                          [](int r) { return SeriesTable[r][JapaneseTitle]; }, u"출연작"_s,
+                          u"series"_s};
+const Titles AbilityTitles{AbilityCount, [](int r) { return AbilityTable[r][KoreanName]; },
+                           [](int r) { return AbilityTable[r][JapaneseName]; }, u"능력"_s,
+                           u"abilities"_s};
 
 int rowNamed(const Titles &titles, const QString &text)
 {
     if (looksLikeNumber(text))
         return parseNumber(text, 0, titles.count - 1, titles.what + u" 번호"_s);
-    const QString hint = u"번호 0~%1이나 제목으로 줍니다; 목록은 zrs-koma list %2"_s.arg(
-        titles.count - 1).arg(titles.listName);
+    const QString hint =
+        u"번호 0~%1이나 제목으로 줍니다; 목록은 zrs-koma list %2"_s.arg(titles.count - 1)
+            .arg(titles.listName);
     if (text.trimmed().isEmpty())
         fail(u"%1 이름이 비었습니다 (%2)"_s.arg(titles.what, hint));
     for (int r = 0; r < titles.count; ++r) {
@@ -99,10 +100,8 @@ Listing talkListing()
             continue;
         TStringArray sizes;
         TalkSizeList(StrictToInt(KomaTable[k][TalkNo]), sizes);
-        const int s = KomaSeriesNos[k];
         l.rows.append({QString::number(k), KomaTable[k][Name].toString(),
-                       s >= 0 ? SeriesTable[s][KoreanTitle].toString() : QString(),
-                       sizes.join(u',')});
+                       KomaSeriesTitle(k).toString(), sizes.join(u',')});
     }
     return l;
 }

@@ -52,8 +52,7 @@ int parseNumber(const QString &text, int min, int max, const QString &what)
         value = qMin<qint64>(value * 10 + (c.unicode() - u'0'), qint64(max) + 1);
     }
     if (!number)
-        fail(u"%1 %2 숫자가 아닙니다 (%3)"_s.arg(
-            what, quoted(text, Particle::Topic), range));
+        fail(u"%1 %2 숫자가 아닙니다 (%3)"_s.arg(what, quoted(text, Particle::Topic), range));
     if (text.startsWith(u'-') || value < min || value > max)
         fail(u"%1 %2 범위 밖입니다 (%3)"_s.arg(what, WithParticle(echo(text), Particle::Topic),
                                                range));
@@ -157,7 +156,6 @@ QString tsvCell(QStringView text)
         .replace(u'\n', u"\\n"_s);
     return cell;
 }
-
 
 QString jsonLine(const QList<JsonMember> &members)
 {

@@ -164,8 +164,8 @@ void TestCliWiki::lists()
         QCOMPARE(text.at(r).section(u'\t', 0, 0), cells.first());
         for (qsizetype c = 1; c < columns.size(); ++c) {
             const QJsonValue v = o.value(columns.at(c));
-            const QString cell = v.isArray() ? v.toVariant().toStringList().join(u',')
-                                             : v.toString();
+            const QString cell =
+                v.isArray() ? v.toVariant().toStringList().join(u',') : v.toString();
             QCOMPARE(cell, cells.at(c));
         }
     }
@@ -218,8 +218,8 @@ void TestCliWiki::headers_data()
                                << u"Size4\tSize5\tSize6\tSize7\tSize8"_s;
     QTest::newRow("search") << QStringList{u"search"_s, u"--series"_s, u"블리치"_s}
                             << u"no\tname\tseries\tability"_s;
-    QTest::newRow("search finding none") << QStringList{u"search"_s, u"--name"_s, u"zzz"_s}
-                                         << u"no\tname\tseries\tability"_s;
+    QTest::newRow("search finding none")
+        << QStringList{u"search"_s, u"--name"_s, u"zzz"_s} << u"no\tname\tseries\tability"_s;
 }
 
 // --header puts one line of column names, as many as each row has cells, before the very output
