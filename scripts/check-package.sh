@@ -58,7 +58,7 @@ for f in "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo
   "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
   /usr/share/man/man1/zrs-koma.1.gz /usr/share/man/man1/zrs-koma-info.1.gz \
   "/usr/share/doc/$package/copyright" "/usr/share/doc/$package/changelog.Debian.gz" \
-  /usr/share/bash-completion/completions/zrs-koma \
+  /usr/share/bash-completion/completions/zrs-koma /usr/share/zsh/vendor-completions/_zrs-koma \
   /usr/share/fish/vendor_completions.d/zrs-koma.fish; do
   [ -f "$f" ] || fail "$f is missing"
 done

@@ -9,7 +9,7 @@ zrs_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fonts-nanum fonts-comic-neue
   libbenchmark-dev
-  fish  # the test of the fish completion
+  fish zsh  # the tests of their completion
   clang libclang-rt-14-dev
 )
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Drives the shell completion of zrs-koma as the shell would, without a terminal:
-#   completion-test.sh bash|fish PROGRAM SOURCE_DIR
+#   completion-test.sh bash|fish|zsh PROGRAM SOURCE_DIR
 # bash: the completion file sourced into a non-interactive bash, `complete -p` asked for the
-# function, and the function called with COMP_WORDS set. fish: `complete -C`. Besides a few
+# function, and the function called with COMP_WORDS set. fish: `complete -C`. zsh: the
+# completion function with its words set and compadd answered. Besides a few
 # words, every command, option and format that `zrs-koma --help` names must be offered, so a
 # command added to the program without its line in the completion is caught here.
 set -euo pipefail
@@ -37,8 +38,30 @@ fish)
       cut -f 1 | sort
   }
   ;;
+zsh)
+  if ! command -v zsh >/dev/null; then
+    echo "zsh is not installed: skipped"
+    exit 77
+  fi
+  # The completion function run by itself, with `words` and CURRENT set as the completion
+  # system sets them and compadd standing in for the builtin: it keeps what begins with the
+  # word typed, as zsh's own matching would.
+  candidates() {
+    zsh -f -c '
+      words=(${(z)1})
+      [[ $1 == *" " ]] && words+=("")
+      CURRENT=$#words
+      compadd() {
+        [[ $1 == -- ]] && shift
+        local typed=${(Q)words[CURRENT]} c
+        for c; do [[ $c == ${typed}* ]] && print -r -- $c; done
+        return 0
+      }
+      source "$2" || true' zsh "$1" "$source/dist/completion/_zrs-koma" | sort
+  }
+  ;;
 *)
-  echo "usage: completion-test.sh bash|fish PROGRAM SOURCE_DIR" >&2
+  echo "usage: completion-test.sh bash|fish|zsh PROGRAM SOURCE_DIR" >&2
   exit 2
   ;;
 esac
@@ -76,10 +99,16 @@ if [ "$shell" = bash ]; then
   expect "zrs-koma search --series 가정교사\ 히" '가정교사\ 히트맨\ 리본\!'
   # An option already given is not offered again.
   expect "zrs-koma search --name a --" --series --ability --format --header
-else
+elif [ "$shell" = fish ]; then
   expect "zrs-koma " search show talk list export face
   expect "zrs-koma --" --help --version
   expect "zrs-koma search --series 가정" '가정교사 히트맨 리본!'
+else
+  expect "zrs-koma " search show talk list export face --help --version
+  # zsh quotes what compadd is given; the candidate itself is the bare title.
+  expect "zrs-koma search --series 가정" '가정교사 히트맨 리본!'
+  expect "zrs-koma search --series 가정교사\ 히" '가정교사 히트맨 리본!'
+  expect "zrs-koma search --name a --" --series --ability --format --header
 fi
 
 # What the help names, the completion offers: each command's options and its formats.
