@@ -31,14 +31,17 @@ const Titles AbilityTitles{AbilityCount, [](int r) { return AbilityTable[r][Kore
                            [](int r) { return AbilityTable[r][JapaneseName]; }, u"능력"_s,
                            u"abilities"_s};
 
-int rowNamed(const Titles &titles, const QString &text)
+// A number is read as strictly as a koma number; blanks around a title are dropped, as the name
+// search drops them.
+int rowNamed(const Titles &titles, const QString &argument)
 {
-    if (looksLikeNumber(text))
-        return parseNumber(text, 0, titles.count - 1, titles.what + u" 번호"_s);
+    if (looksLikeNumber(argument))
+        return parseNumber(argument, 0, titles.count - 1, titles.what + u" 번호"_s);
+    const QString text = argument.trimmed();
     const QString hint =
         u"번호 0~%1이나 제목으로 줍니다; 목록은 zrs-koma list %2"_s.arg(titles.count - 1)
             .arg(titles.listName);
-    if (text.trimmed().isEmpty())
+    if (text.isEmpty())
         fail(u"%1 이름이 비었습니다 (%2)"_s.arg(titles.what, hint));
     for (int r = 0; r < titles.count; ++r) {
         if (titles.korean(r) == text || titles.japanese(r) == text)

@@ -57,6 +57,7 @@ void TestCliWiki::byName_data()
     QTest::newRow("Korean title") << u"--series"_s << u"아이실드21"_s << u"0"_s;
     QTest::newRow("Japanese title") << u"--series"_s << u"キン肉マン"_s << u"6"_s;
     QTest::newRow("Korean piece") << u"--series"_s << u"히트맨"_s << u"3"_s;
+    QTest::newRow("blanks around") << u"--series"_s << u" 은혼\t"_s << u"5"_s;
     QTest::newRow("Latin piece, other case") << u"--series"_s << u"one piece"_s << u"40"_s;
     // 아이즈 is also a piece of nothing else, but 근육맨 is a piece of no other title either:
     // an exact title wins over the pieces it is a piece of.
