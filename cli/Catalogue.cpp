@@ -58,11 +58,23 @@ int rowNamed(const Titles &titles, const QString &argument)
     if (rows.isEmpty())
         fail(u"'%1'에 맞는 %2 없습니다 (%3)"_s.arg(
             echo(text), WithParticle(titles.what, Particle::Subject), hint));
-    QStringList candidates;
-    for (int r : std::as_const(rows))
-        candidates << u"%1 %2"_s.arg(r).arg(titles.korean(r));
-    fail(u"'%1'에 맞는 %2 여럿입니다: %3"_s.arg(
-        echo(text), WithParticle(titles.what, Particle::Subject), candidates.join(u", "_s)));
+    // As many candidates as keep the message on one readable line; the list has them all.
+    constexpr qsizetype MaxMessage = 140;
+    QString message = u"'%1'에 맞는 %2 %3개입니다: "_s
+                          .arg(echo(text), WithParticle(titles.what, Particle::Subject))
+                          .arg(rows.size());
+    const QString rest = u" … (모두: zrs-koma list %1)"_s.arg(titles.listName);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString candidate = (i > 0 ? u", "_s : QString()) +
+                                  u"%1 %2"_s.arg(rows.at(i)).arg(titles.korean(rows.at(i)));
+        if (message.size() + candidate.size() + (i + 1 < rows.size() ? rest.size() : 0) >
+            MaxMessage) {
+            message += rest;
+            break;
+        }
+        message += candidate;
+    }
+    fail(message);
 }
 
 // One list as every format writes it: the column names (the JSON keys and the TSV header),

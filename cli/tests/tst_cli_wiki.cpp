@@ -88,8 +88,13 @@ void TestCliWiki::byNameRefused_data()
 
     QTest::newRow("ambiguous piece lists the candidates")
         << QStringList{u"--series"_s, u"왕자"_s}
-        << u"zrs-koma: '왕자'에 맞는 출연작이 여럿입니다: 12 정글의 왕자 타잔, 16 비호감 왕자 "
+        << u"zrs-koma: '왕자'에 맞는 출연작이 3개입니다: 12 정글의 왕자 타잔, 16 비호감 왕자 "
            u"타이조, 17 테니스의 왕자"_s;
+    QTest::newRow("many candidates are cut, the list named")
+        << QStringList{u"--ability"_s, u"무효"_s}
+        << u"zrs-koma: '무효'에 맞는 능력이 10개입니다: 27 독 무효, 28 화상 무효, 29 혼란 무효, "
+           u"30 감전 무효, 31 스피드다운 무효, 32 체인지 봉인 무효, 33 화면방해 무효, 35 결빙 "
+           u"무효 … (모두: zrs-koma list abilities)"_s;
     QTest::newRow("no title holds it")
         << QStringList{u"--ability"_s, u"나루토"_s}
         << u"zrs-koma: '나루토'에 맞는 능력이 없습니다 (번호 0~41이나 제목으로 줍니다; 목록은 "
