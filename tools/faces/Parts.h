@@ -44,7 +44,13 @@ void DrawLongNose(QPainter &g, const Looks::TLook &look);
 // else hides them).
 void DrawFringeOverEyes(QPainter &g, const QColor &hair);
 
-// Kinds.cpp: all of the above that lies on a face (marks, eyes, brows, nose and mouth unless the
+// A robot with hair is an android: drawn as the person it passes for.
+inline bool Android(const Looks::TLook &look)
+{
+    return look.hairStyle != Looks::HairStyle::None && look.hairStyle != Looks::HairStyle::Bald;
+}
+
+// Dressing.cpp: all of the above that lies on a face (marks, eyes, brows, nose and mouth unless the
 // kind draws its own, facial hair), then what is worn over it (front hair, eyewear, headwear,
 // the item).
 void DrawFaceFeatures(QPainter &g, const Looks::TLook &look, bool humanNose = true);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The looks table (data/faces/looks.tsv): one row per drawn head, saying in words what the koma
+// The looks table (tools/faces/looks.tsv): one row per drawn head, saying in words what the koma
 // looks like. The reader turns every word into one of the enums below, so a word that the face
 // tool cannot draw is refused here, with its line, koma and column, before anything is drawn; and
 // since the drawing switches over these enums without a default, every word has its drawing.

@@ -11,7 +11,7 @@
 // replaces its PNG; running `draw` again would overwrite it, so redraw into another folder and
 // copy back the faces you want.
 
-#include "../SeriesBlocks.h"
+#include "SeriesBlocks.h"
 #include "Face.h"
 #include "LooksTable.h"
 
