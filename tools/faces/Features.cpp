@@ -82,6 +82,17 @@ void SideFace(QPainter &g, const QColor &skin, double side)
 
 void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
 {
+    if (look.build == Build::Old) {
+        // Lines of age: across the forehead, from the nose to the corners of the mouth, and
+        // bags under the eyes.
+        Ink::Stroke(g, skin.darker(150), 0.8);
+        g.drawArc(QRectF(17, 13.2, 12, 4), 30 * 16, 120 * 16);
+        g.drawArc(QRectF(18, 15.0, 10, 3.5), 30 * 16, 120 * 16);
+        g.drawLine(QPointF(20.2, 25.2), QPointF(19.0, 29.6));
+        g.drawLine(QPointF(25.8, 25.2), QPointF(27.0, 29.6));
+        for (double x : {Head::EyeL, Head::EyeR})
+            g.drawArc(QRectF(x - 2, Y + 1.2, 4, 2.2), 200 * 16, 140 * 16);
+    }
     if (look.has(FacePaint)) {
         Ink::Filled(g, QColor(200, 40, 60));
         for (double x : {15.5, 30.5})
@@ -138,9 +149,18 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
             g.drawLine(QPointF(x, 25.5 + (x - 14) / 3), QPointF(x - 0.3, 28 + (x - 14) / 3));
     }
     if (look.has(ForeheadDots)) {
-        Ink::Filled(g, QColor(70, 50, 50));
-        for (int i = 0; i < 6; ++i)
-            g.drawEllipse(QPointF(20 + (i % 3) * 3, 12.5 + (i / 3) * 2.2), 0.6, 0.6);
+        // Six on a bare head; under a fringe, the two that stand where the brows would be.
+        const bool bare = look.hairStyle == HairStyle::None || look.hairStyle == HairStyle::Bald ||
+                          look.hairStyle == HairStyle::Buzz;
+        if (bare) {
+            Ink::Filled(g, QColor(70, 50, 50));
+            for (int i = 0; i < 6; ++i)
+                g.drawEllipse(QPointF(20 + (i % 3) * 3, 12.5 + (i / 3) * 2.2), 0.6, 0.6);
+        } else {
+            Ink::Filled(g, QColor(200, 60, 90));
+            for (double x : {Head::EyeL + 0.5, Head::EyeR - 0.5})
+                g.drawEllipse(QPointF(x, Y - 4.4), 1.1, 1.0);
+        }
     }
     if (look.has(ForeheadMark)) {
         Ink::Stroke(g, QColor(200, 30, 40), 1.1);
@@ -252,6 +272,48 @@ void DrawEyes(QPainter &g, const TLook &look)
             Ink::Filled(g, look.eyeColour ? *look.eyeColour : QColor(255, 230, 80));
             g.drawEllipse(QPointF(x, Y), 1.8, 1.2);
             break;
+        case Eyes::Lashes: {
+            // An almond eye under a heavy upper lash that flicks out at the corner.
+            Ink::Filled(g, Qt::white);
+            g.drawEllipse(QPointF(x, Y + 0.2), 2.3, 1.9);
+            Ink::Filled(g, iris);
+            g.drawEllipse(QPointF(x - 0.2 * side, Y + 0.3), 1.3, 1.7);
+            Ink::Stroke(g, ink, 1.3);
+            QPainterPath lash;
+            lash.moveTo(x - 2.4 * side, Y - 0.2);
+            lash.quadTo(x, Y - 2.6, x + 2.6 * side, Y - 1.0);
+            lash.lineTo(x + 3.3 * side, Y - 2.0);
+            g.drawPath(lash);
+            break;
+        }
+        case Eyes::Doe: {
+            // Large soft eyes with no ring: a thick lash line over a tall iris and two catches
+            // of light.
+            Ink::Filled(g, Qt::white);
+            g.drawEllipse(QPointF(x, Y + 0.3), 2.5, 2.8);
+            Ink::Filled(g, iris);
+            g.drawEllipse(QPointF(x, Y + 0.6), 1.8, 2.5);
+            Ink::Filled(g, iris.darker(220));
+            g.drawEllipse(QPointF(x, Y + 0.9), 0.8, 1.1);
+            Ink::Filled(g, Qt::white);
+            g.drawEllipse(QPointF(x - 0.7, Y - 0.3), 0.6, 0.6);
+            Ink::Stroke(g, ink, 1.5);
+            g.drawArc(QRectF(x - 2.7, Y - 2.7, 5.4, 5.0), 15 * 16, 150 * 16);
+            break;
+        }
+        case Eyes::Cat: {
+            // Tilted up at the outer corner, with a sharp lash wing: a knowing look.
+            Ink::Filled(g, Qt::white);
+            g.drawPolygon(Ink::Poly({QPointF(x - 2.2 * side, Y + 0.6), QPointF(x, Y - 1.4),
+                                     QPointF(x + 2.6 * side, Y - 1.6),
+                                     QPointF(x + 0.4 * side, Y + 1.6)}));
+            Ink::Filled(g, iris);
+            g.drawEllipse(QPointF(x + 0.2 * side, Y), 1.0, 1.4);
+            Ink::Stroke(g, ink, 1.2);
+            g.drawPolyline(Ink::Poly({QPointF(x - 2.4 * side, Y + 0.4), QPointF(x, Y - 1.6),
+                                      QPointF(x + 3.4 * side, Y - 2.4)}));
+            break;
+        }
         case Eyes::Hidden:
         case Eyes::Cyclops:
             break;
@@ -264,10 +326,25 @@ void DrawBrows(QPainter &g, const TLook &look)
     if (look.brows == Brows::None || look.eyes == Eyes::Hidden || look.eyes == Eyes::Cyclops)
         return;
     const QColor c = HairInk(look);
+    if (look.brows == Brows::Joined) {
+        // One thick brow straight across, dipping a little over the nose.
+        Ink::Stroke(g, c, 2.0);
+        g.drawPolyline(Ink::Poly({QPointF(15.2, Y - 4.6), QPointF(23, Y - 3.6),
+                                  QPointF(30.8, Y - 4.6)}));
+        return;
+    }
+    // Plain brows take the set of the face: drawn together in a scowl, raised when worried.
+    Brows brows = look.brows;
+    if (brows == Brows::Normal) {
+        if (look.expression == Expression::Scowl || look.expression == Expression::Fierce)
+            brows = Brows::Angry;
+        else if (look.expression == Expression::Worried)
+            brows = Brows::Worried;
+    }
     for (double x : {Head::EyeL, Head::EyeR}) {
         const double side = x < Head::CX ? -1.0 : 1.0; // outwards
         const double y = Y - 4.2;
-        switch (look.brows) {
+        switch (brows) {
         case Brows::Normal:
             Ink::Stroke(g, c, 1.0);
             g.drawLine(QPointF(x - 2.2, y), QPointF(x + 2.2, y - 0.3));
@@ -295,10 +372,103 @@ void DrawBrows(QPainter &g, const TLook &look)
             g.drawEllipse(QPointF(x - 2.2 * side, y + 0.6), 0.9, 0.9);
             break;
         case Brows::None:
+        case Brows::Joined:
             break;
         }
     }
 }
+
+namespace {
+
+// The mouth says the expression; lipstick paints it red and a little fuller.
+void DrawMouth(QPainter &g, const TLook &look)
+{
+    const double y = Head::MouthY;
+    const bool painted = look.has(Lipstick);
+    const QColor ink = painted ? QColor(196, 30, 60) : QColor(110, 40, 40);
+    const QColor inside(150, 36, 48);
+    Ink::Stroke(g, ink, painted ? 1.5 : 1.0);
+    QPainterPath p;
+    switch (look.expression) {
+    case Expression::Calm:
+        p.moveTo(20.6, y - 0.4);
+        p.quadTo(23, y + 1.6, 25.4, y - 0.4);
+        g.drawPath(p);
+        break;
+    case Expression::Cheerful:
+        p.moveTo(20, y - 1);
+        p.lineTo(26, y - 1);
+        p.quadTo(23, y + 3.8, 20, y - 1);
+        g.setBrush(inside);
+        g.drawPath(p);
+        break;
+    case Expression::Grin:
+        // Wide, every tooth showing.
+        p.moveTo(18.8, y - 1.2);
+        p.quadTo(23, y - 0.2, 27.2, y - 1.2);
+        p.quadTo(23, y + 3.6, 18.8, y - 1.2);
+        g.setPen(Ink::Pen(ink, 0.9));
+        g.setBrush(Qt::white);
+        g.drawPath(p);
+        g.drawLine(QPointF(19.6, y + 0.2), QPointF(26.4, y + 0.2));
+        break;
+    case Expression::Smirk:
+        // One corner drawn up, the other flat.
+        p.moveTo(20.4, y + 0.4);
+        p.quadTo(23.5, y + 0.8, 26.0, y - 1.4);
+        g.drawPath(p);
+        break;
+    case Expression::Stoic:
+        g.drawLine(QPointF(21, y + 0.2), QPointF(25, y + 0.2));
+        break;
+    case Expression::Scowl:
+        p.moveTo(20.3, y + 0.9);
+        p.quadTo(23, y - 0.9, 25.7, y + 0.9);
+        g.drawPath(p);
+        break;
+    case Expression::Fierce:
+        // Teeth clenched and bared, the corners pulled down.
+        g.setPen(Ink::Pen(ink, 0.9));
+        g.setBrush(Qt::white);
+        g.drawPolygon(Ink::Poly({QPointF(19.2, y + 1.2), QPointF(20.6, y - 0.9),
+                                 QPointF(25.4, y - 0.9), QPointF(26.8, y + 1.2)}));
+        g.drawLine(QPointF(19.8, y + 0.2), QPointF(26.2, y + 0.2));
+        g.drawLine(QPointF(23, y - 0.9), QPointF(23, y + 1.2));
+        break;
+    case Expression::Worried:
+        // A small wavering line.
+        p.moveTo(20.8, y + 0.4);
+        p.quadTo(21.9, y - 0.8, 23, y + 0.2);
+        p.quadTo(24.1, y + 1.0, 25.2, y - 0.2);
+        g.drawPath(p);
+        break;
+    case Expression::Sleepy:
+        // Slack, a little open.
+        Ink::Filled(g, inside);
+        g.drawEllipse(QPointF(23.4, y + 0.4), 1.3, 0.8);
+        break;
+    case Expression::Coy:
+        // Small and closed, the upper lip in a bow.
+        g.setPen(Ink::Pen(ink, 0.8));
+        g.setBrush(painted ? ink : QColor(226, 120, 130));
+        p.moveTo(21.4, y);
+        p.quadTo(22.2, y - 1.0, 23, y - 0.4);
+        p.quadTo(23.8, y - 1.0, 24.6, y);
+        p.quadTo(23, y + 1.3, 21.4, y);
+        g.drawPath(p);
+        break;
+    case Expression::Shout:
+        // Wide open.
+        g.setPen(Ink::Pen(ink, 0.9));
+        g.setBrush(inside);
+        g.drawEllipse(QPointF(23, y + 0.8), 2.6, 2.4);
+        Ink::Filled(g, QColor(230, 110, 120));
+        g.drawEllipse(QPointF(23, y + 2.1), 1.5, 0.8);
+        break;
+    }
+}
+
+} // namespace
 
 void DrawNoseAndMouth(QPainter &g, const TLook &look, const QColor &skin)
 {
@@ -315,30 +485,7 @@ void DrawNoseAndMouth(QPainter &g, const TLook &look, const QColor &skin)
     }
     if (look.item == Item::MouthMask)
         return;
-    // The mouth follows the face: a scowl under angry brows or fierce eyes, a small open mouth
-    // under worried ones, a smile otherwise.
-    const double y = Head::MouthY;
-    const QColor ink(110, 40, 40);
-    Ink::Stroke(g, ink, 1.0);
-    QPainterPath p;
-    if (look.brows == Brows::Angry || look.eyes == Eyes::Fierce) {
-        p.moveTo(20.5, y + 0.6);
-        p.quadTo(23, y - 0.6, 25.5, y + 0.6);
-        g.drawPath(p);
-    } else if (look.brows == Brows::Worried) {
-        Ink::Filled(g, QColor(150, 40, 50));
-        g.drawEllipse(QPointF(23, y + 0.3), 1.3, 1.5);
-    } else if (look.eyes == Eyes::Big || look.eyes == Eyes::Closed) {
-        p.moveTo(20, y - 1);
-        p.lineTo(26, y - 1);
-        p.quadTo(23, y + 3.8, 20, y - 1);
-        g.setBrush(QColor(160, 45, 55));
-        g.drawPath(p);
-    } else {
-        p.moveTo(20.3, y - 0.5);
-        p.quadTo(23, y + 2.0, 25.7, y - 0.5);
-        g.drawPath(p);
-    }
+    DrawMouth(g, look);
     DrawMouthMarks(g, look);
 }
 

@@ -182,6 +182,9 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Pompadour:
     case HairStyle::Mohawk:
     case HairStyle::Topknot:
+    case HairStyle::Flame:
+    case HairStyle::SweptSpikes:
+    case HairStyle::FringeSpikes:
         break;
     }
 }
@@ -309,7 +312,9 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         QPainterPath p;
         p.moveTo(12.3, 22);
         p.cubicTo(10, 14, 9.5, 8, 12, 5);
-        p.cubicTo(15, 0.5, 31, 0, 34.5, 4.5);
+        // Rising to a point at the front, like the prow of a boat.
+        p.cubicTo(15, 1.5, 19, 0, 23, -3);
+        p.cubicTo(27, 0, 31, 1, 34.5, 4.5);
         p.cubicTo(37, 7.5, 36, 14, 33.7, 22);
         p.lineTo(32.5, 17);
         p.cubicTo(29, 13.5, 17, 13.5, 13.5, 17);
@@ -317,6 +322,7 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         g.drawPath(p);
         Ink::Stroke(g, Ink::Shade(hair), 1.0);
         g.drawArc(QRectF(13, 2.5, 20, 9), 200 * 16, 140 * 16);
+        g.drawLine(QPointF(23, -1.5), QPointF(23, 5));
         break;
     }
     case HairStyle::Mohawk: {
@@ -342,6 +348,35 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
             Ink::Poly({QPointF(33, 13), QPointF(29, 12), QPointF(30.5, 26), QPointF(32.5, 19)}));
         g.drawPolygon(Ink::Poly({QPointF(18.5, 10), QPointF(27.5, 10), QPointF(25, 15),
                                  QPointF(23, 19), QPointF(21, 15)}));
+        break;
+    case HairStyle::Flame:
+        // Straight up like a flame, from a hairline that runs down to a point mid-forehead
+        // and far back at the temples.
+        g.drawPolygon(Ink::Poly({QPointF(12.3, 17), QPointF(13.2, 11), QPointF(17.8, 9.6),
+                                 QPointF(23, 14.2), QPointF(28.2, 9.6), QPointF(32.8, 11),
+                                 QPointF(33.7, 17), QPointF(37, 7), QPointF(34, 4),
+                                 QPointF(34.5, -2), QPointF(30, 1.5), QPointF(27.5, -5),
+                                 QPointF(24.5, 0), QPointF(22, -6), QPointF(19.5, 0.5),
+                                 QPointF(16, -4), QPointF(14.5, 2.5), QPointF(10, 0),
+                                 QPointF(11.5, 5.5), QPointF(8.5, 8)}));
+        break;
+    case HairStyle::SweptSpikes:
+        // Spikes swept back and to one side, long over the right ear, with a parted fringe.
+        g.drawPolygon(Ink::Poly({QPointF(12, 21), QPointF(9, 13), QPointF(4, 9),
+                                 QPointF(11, 7), QPointF(9, 1.5), QPointF(16, 3.5),
+                                 QPointF(19, -1.5), QPointF(23, 2.5), QPointF(28, 0),
+                                 QPointF(29.5, 3.5), QPointF(37, 3), QPointF(35, 7),
+                                 QPointF(42, 10), QPointF(35.5, 13), QPointF(34, 21),
+                                 QPointF(30.5, 13), QPointF(25, 16.5), QPointF(22, 12.5),
+                                 QPointF(16, 15), QPointF(14.5, 13.5)}));
+        break;
+    case HairStyle::FringeSpikes:
+        // A rounded crown with long pointed bangs hanging to the brows.
+        g.drawPath(Crown(13.0, 19.5, 4.0));
+        g.drawPolygon(Ink::Poly({QPointF(13, 12), QPointF(33, 12), QPointF(33.5, 20),
+                                 QPointF(30.5, 15.5), QPointF(28.5, 19.5), QPointF(26, 15),
+                                 QPointF(23.5, 19.8), QPointF(21, 15), QPointF(18, 19.5),
+                                 QPointF(15.5, 15.5), QPointF(12.5, 20)}));
         break;
     case HairStyle::Dreadlocks:
         g.drawPath(Crown(14.5, 18.5));

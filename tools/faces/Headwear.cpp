@@ -242,6 +242,17 @@ void DrawHeadwear(QPainter &g, const Looks::TLook &look)
         g.drawEllipse(QPointF(16, 1.8), 1.6, 1.6);
         g.drawEllipse(QPointF(30, 1.8), 1.6, 1.6);
         break;
+    case Headwear::Tentacle: {
+        // One thick lock of flesh growing from the crown and curling back, blunt at the end.
+        QPainterPath t;
+        t.moveTo(20, 10);
+        t.cubicTo(19, 3, 24, -2, 31, 0.5);
+        t.cubicTo(34.5, 2, 33.5, 5.5, 31, 4.8);
+        t.cubicTo(27, 3.8, 25, 6, 26, 10);
+        t.closeSubpath();
+        g.drawPath(t);
+        break;
+    }
     case Headwear::Ears:
         g.drawPolygon(Ink::Poly({QPointF(12, 13), QPointF(11, 1.5), QPointF(19.5, 8.5)}));
         g.drawPolygon(Ink::Poly({QPointF(34, 13), QPointF(35, 1.5), QPointF(26.5, 8.5)}));

@@ -14,12 +14,15 @@ QColor Skin(const TLook &look)
     return *look.skin;
 }
 
-void Shoulders(QPainter &g, const QColor &cloth, const QColor &neck)
+void Shoulders(QPainter &g, const QColor &cloth, const QColor &neck, Build build)
 {
+    // Broad for the big and bulky, narrow for a child; a bulky neck is as wide as the jaw.
+    const double half = build == Build::Bulky ? 23 : build == Build::Big ? 21 : build == Build::Child ? 14 : 18;
+    const double neckHalf = build == Build::Bulky ? 5.5 : 3;
     Ink::Outlined(g, cloth);
-    g.drawEllipse(QPointF(23, 47), 18, 12.5);
+    g.drawEllipse(QPointF(23, 47), half, 12.5);
     Ink::Outlined(g, neck);
-    g.drawRect(QRectF(20, 29, 6, 6));
+    g.drawRect(QRectF(23 - neckHalf, 29, 2 * neckHalf, 6));
     Ink::Filled(g, neck);
     g.drawPolygon(Ink::Poly({QPointF(19.5, 34.5), QPointF(26.5, 34.5), QPointF(23, 39)}));
 }
@@ -38,10 +41,66 @@ void PointedEars(QPainter &g, const QColor &skin)
     g.drawPolygon(Ink::Poly({QPointF(33, 19), QPointF(40, 15), QPointF(33.5, 26)}));
 }
 
-void HeadShape(QPainter &g, const QColor &skin)
+void HeadShape(QPainter &g, const QColor &skin, Build build)
 {
     Ink::Outlined(g, skin);
-    g.drawEllipse(QPointF(Head::CX, Head::CY), Head::RX, Head::RY);
+    switch (build) {
+    case Build::Square: {
+        // A broad square jaw under the round skull.
+        QPainterPath p;
+        p.setFillRule(Qt::WindingFill);
+        p.addEllipse(QPointF(Head::CX, Head::CY - 1), Head::RX, Head::RY - 1);
+        p.addRoundedRect(QRectF(12.6, 19, 20.8, 14.2), 4, 4);
+        g.drawPath(p.simplified());
+        break;
+    }
+    case Build::Slim: {
+        // A long face narrowing to a pointed chin.
+        QPainterPath p;
+        p.moveTo(12.2, 20);
+        p.cubicTo(12.2, 5, 33.8, 5, 33.8, 20);
+        p.cubicTo(33.8, 27, 27, 33.6, 23, 34);
+        p.cubicTo(19, 33.6, 12.2, 27, 12.2, 20);
+        p.closeSubpath();
+        g.drawPath(p);
+        break;
+    }
+    case Build::Normal:
+    case Build::Child:
+    case Build::Old:
+    case Build::Big:
+    case Build::Bulky:
+        g.drawEllipse(QPointF(Head::CX, Head::CY), Head::RX, Head::RY);
+        break;
+    }
+}
+
+// How the build sizes the whole head, hair and headwear with it, about the chin: a big man's
+// head is larger, a bulky one's wider, a child's smaller and rounder on narrow shoulders.
+QTransform BuildPlace(Build build)
+{
+    double sx = 1, sy = 1;
+    switch (build) {
+    case Build::Big:
+        sx = sy = 1.16;
+        break;
+    case Build::Bulky:
+        sx = 1.34, sy = 1.06;
+        break;
+    case Build::Child:
+        sx = 0.92, sy = 0.86;
+        break;
+    case Build::Normal:
+    case Build::Old:
+    case Build::Square:
+    case Build::Slim:
+        break;
+    }
+    QTransform t;
+    t.translate(23, 33);
+    t.scale(sx, sy);
+    t.translate(-23, -33);
+    return t;
 }
 
 // People and the kinds drawn like them: a bust, ears, a round head.
@@ -64,7 +123,7 @@ void HumanHead(QPainter &g, const TLook &look)
         Ink::Outlined(g, skin);
         g.drawRoundedRect(QRectF(11.5, 12, 23, 21.5), 8, 8);
     } else {
-        HeadShape(g, skin);
+        HeadShape(g, skin, look.build);
     }
     if (look.kind == Kind::Cyborg) {
         // A metal plate over one side of the face, with its rivets.
@@ -231,11 +290,11 @@ void DrawBody(QPainter &g, const TLook &look, const QColor &seriesCloth)
     case Kind::Monster:
     case Kind::Cyborg:
     case Kind::Mask:
-        Shoulders(g, cloth, Skin(look).darker(112));
+        Shoulders(g, cloth, Skin(look).darker(112), look.build);
         break;
     case Kind::Robot:
         if (Android(look)) {
-            Shoulders(g, cloth, Skin(look).darker(112));
+            Shoulders(g, cloth, Skin(look).darker(112), look.build);
             break;
         }
         Ink::Outlined(g, Ink::Shade(Skin(look)));
@@ -270,6 +329,8 @@ void DrawBody(QPainter &g, const TLook &look, const QColor &seriesCloth)
 
 void DrawHead(QPainter &g, const TLook &look)
 {
+    g.save();
+    g.setTransform(BuildPlace(look.build), true);
     switch (look.kind) {
     case Kind::Human:
     case Kind::Alien:
@@ -304,4 +365,5 @@ void DrawHead(QPainter &g, const TLook &look)
         DrawThing(g, look);
         break;
     }
+    g.restore();
 }

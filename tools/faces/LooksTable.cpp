@@ -29,6 +29,8 @@ const QStringList Header = {u"no"_s,
                             u"marks"_s,
                             u"item"_s,
                             u"item_colour"_s,
+                            u"expression"_s,
+                            u"build"_s,
                             u"note"_s};
 
 template <typename E> using TWords = std::initializer_list<std::pair<const char *, E>>;
@@ -77,17 +79,21 @@ const TWords<HairStyle> HairStyleWords = {
     {"hime", HairStyle::Hime},
     {"twin_buns", HairStyle::TwinBuns},
     {"star_spikes", HairStyle::StarSpikes},
+    {"flame", HairStyle::Flame},
+    {"swept_spikes", HairStyle::SweptSpikes},
+    {"fringe_spikes", HairStyle::FringeSpikes},
 };
 const TWords<Eyes> EyesWords = {
     {"normal", Eyes::Normal},   {"big", Eyes::Big},       {"narrow", Eyes::Narrow},
     {"closed", Eyes::Closed},   {"fierce", Eyes::Fierce}, {"sleepy", Eyes::Sleepy},
     {"round", Eyes::Round},     {"dot", Eyes::Dot},       {"glowing", Eyes::Glowing},
-    {"cyclops", Eyes::Cyclops}, {"hidden", Eyes::Hidden},
+    {"cyclops", Eyes::Cyclops}, {"hidden", Eyes::Hidden},     {"lashes", Eyes::Lashes},
+    {"doe", Eyes::Doe},         {"cat", Eyes::Cat},
 };
 const TWords<Brows> BrowsWords = {
     {"normal", Brows::Normal}, {"thick", Brows::Thick},     {"thin", Brows::Thin},
     {"angry", Brows::Angry},   {"worried", Brows::Worried}, {"curly", Brows::Curly},
-    {"none", Brows::None},
+    {"none", Brows::None},     {"joined", Brows::Joined},
 };
 const TWords<FacialHair> FacialHairWords = {
     {"none", FacialHair::None},
@@ -124,6 +130,7 @@ const TWords<Headwear> HeadwearWords = {
     {"flower", Headwear::Flower},
     {"teacup", Headwear::Teacup},
     {"striped_hat", Headwear::StripedHat},
+    {"tentacle", Headwear::Tentacle},
 };
 const TWords<Eyewear> EyewearWords = {
     {"none", Eyewear::None},
@@ -162,6 +169,20 @@ const TWords<Mark> MarkWords = {
     {"side_faces", SideFaces},
     {"white_streak", WhiteStreak},
     {"dark_fringe", DarkFringe},
+    {"lipstick", Lipstick},
+};
+const TWords<Expression> ExpressionWords = {
+    {"calm", Expression::Calm},       {"cheerful", Expression::Cheerful},
+    {"grin", Expression::Grin},       {"smirk", Expression::Smirk},
+    {"stoic", Expression::Stoic},     {"scowl", Expression::Scowl},
+    {"fierce", Expression::Fierce},   {"worried", Expression::Worried},
+    {"sleepy", Expression::Sleepy},   {"coy", Expression::Coy},
+    {"shout", Expression::Shout},
+};
+const TWords<Build> BuildWords = {
+    {"normal", Build::Normal}, {"child", Build::Child}, {"old", Build::Old},
+    {"big", Build::Big},       {"bulky", Build::Bulky}, {"square", Build::Square},
+    {"slim", Build::Slim},
 };
 const TWords<Item> ItemWords = {
     {"none", Item::None},
@@ -282,7 +303,9 @@ TLook ParseRow(const TRowReader &r, int line)
             look.marks |= r.Word(14, MarkWords, m);
     look.item = r.Word(15, ItemWords);
     look.itemColour = r.Colour(16);
-    look.note = r.Cell(17);
+    look.expression = r.Word(17, ExpressionWords);
+    look.build = r.Word(18, BuildWords);
+    look.note = r.Cell(19);
 
     // A colour the drawing needs must be there.
     if (!look.skin)
@@ -318,7 +341,9 @@ QList<std::pair<QString, QStringList>> Vocabulary()
             {Header[11], WordsOf(HeadwearWords)},
             {Header[13], WordsOf(EyewearWords)},
             {Header[14], QStringList{u"none"_s} + WordsOf(MarkWords)},
-            {Header[15], WordsOf(ItemWords)}};
+            {Header[15], WordsOf(ItemWords)},
+            {Header[17], WordsOf(ExpressionWords)},
+            {Header[18], WordsOf(BuildWords)}};
 }
 
 QList<TLook> ParseLooks(const QByteArray &text, const QString &source)

@@ -78,6 +78,9 @@ enum class HairStyle {
     Hime,
     TwinBuns,
     StarSpikes,
+    Flame,
+    SweptSpikes,
+    FringeSpikes,
 };
 enum class Eyes {
     Normal,
@@ -90,9 +93,12 @@ enum class Eyes {
     Dot,
     Glowing,
     Cyclops,
-    Hidden
+    Hidden,
+    Lashes,
+    Doe,
+    Cat,
 };
-enum class Brows { Normal, Thick, Thin, Angry, Worried, Curly, None };
+enum class Brows { Normal, Thick, Thin, Angry, Worried, Curly, None, Joined };
 enum class FacialHair { None, Moustache, Beard, Stubble, Goatee, Sideburns, LongBeard };
 enum class Headwear {
     None,
@@ -120,6 +126,7 @@ enum class Headwear {
     Flower,
     Teacup,
     StripedHat,
+    Tentacle,
 };
 enum class Eyewear {
     None,
@@ -159,6 +166,7 @@ enum Mark : unsigned {
     SideFaces = 1u << 22,
     WhiteStreak = 1u << 23,
     DarkFringe = 1u << 24,
+    Lipstick = 1u << 25,
 };
 enum class Item {
     None,
@@ -187,6 +195,24 @@ enum class Item {
     Gi,
 };
 
+// What the face says: it shapes the mouth (and, on plain brows, their set).
+enum class Expression {
+    Calm,
+    Cheerful,
+    Grin,
+    Smirk,
+    Stoic,
+    Scowl,
+    Fierce,
+    Worried,
+    Sleepy,
+    Coy,
+    Shout,
+};
+// Age and build as they show on a bust: the size and outline of the head, the shoulders, the
+// lines of age.
+enum class Build { Normal, Child, Old, Big, Bulky, Square, Slim };
+
 struct TLook
 {
     int line = 0; // in the file, for messages
@@ -205,6 +231,8 @@ struct TLook
     Eyewear eyewear = Eyewear::None;
     unsigned marks = 0;
     Item item = Item::None;
+    Expression expression = Expression::Calm;
+    Build build = Build::Normal;
     QString note;
 
     bool has(Mark m) const { return (marks & m) != 0; }

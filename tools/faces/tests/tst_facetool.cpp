@@ -80,6 +80,8 @@ const QStringList LooksColumns = {u"no"_s,
                                   u"marks"_s,
                                   u"item"_s,
                                   u"item_colour"_s,
+                                  u"expression"_s,
+                                  u"build"_s,
                                   u"note"_s};
 
 void TestFaceTool::looksTableRefuses_data()
@@ -92,7 +94,7 @@ void TestFaceTool::looksTableRefuses_data()
         u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
         u"#4a2c1a"_s, u"messy"_s,   u"big"_s,     u"#6a3e1e"_s, u"worried"_s,
         u"none"_s,    u"cap"_s,     u"#ffffff"_s, u"none"_s,    u"blush+scar_x"_s,
-        u"ball"_s,    u"#8a4a20"_s, u"note"_s};
+        u"ball"_s,    u"#8a4a20"_s, u"worried"_s, u"normal"_s,  u"note"_s};
     const auto row = [&](int column, const QString &cell) {
         QStringList r = good;
         if (column >= 0)
@@ -108,12 +110,14 @@ void TestFaceTool::looksTableRefuses_data()
     add("unknown kind", header + row(3, u"dragon"_s), u"unknown kind word \"dragon\""_s);
     add("one unknown mark among known ones", header + row(14, u"blush+glitter"_s),
         u"unknown marks word \"glitter\""_s);
+    add("unknown expression", header + row(17, u"smug"_s), u"unknown expression word \"smug\""_s);
+    add("unknown build", header + row(18, u"giant"_s), u"unknown build word \"giant\""_s);
     add("bad colour", header + row(4, u"pink"_s), u"skin is \"pink\", expected #rrggbb or -"_s);
     add("hair style without a colour", header + row(5, u"-"_s),
         u"hair is -, but hair_style is \"messy\""_s);
     add("headwear without a colour", header + row(12, u"-"_s), u"headwear_colour is -"_s);
     add("head 3", header + row(2, u"3"_s), u"head is 3, expected 1 or 2"_s);
-    add("a column short", header + row(-1, {}).replace("\tnote", ""), u"17 columns, expected 18"_s);
+    add("a column short", header + row(-1, {}).replace("\tnote", ""), u"19 columns, expected 20"_s);
     add("no header", row(-1, {}), u"the header is not"_s);
     add("rows out of order", header + row(0, u"5"_s) + row(0, u"4"_s),
         u"koma 4 head 1 follows koma 5 head 1"_s);
@@ -143,9 +147,9 @@ void TestFaceTool::everyWordDraws()
     const QStringList plain = {u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
                                u"#4a2c1a"_s, u"short"_s,   u"normal"_s,  u"#3a70d0"_s, u"normal"_s,
                                u"none"_s,    u"none"_s,    u"#e04040"_s, u"none"_s,    u"none"_s,
-                               u"none"_s,    u"#40a040"_s, u"-"_s};
+                               u"none"_s,    u"#40a040"_s, u"calm"_s,    u"normal"_s,  u"-"_s};
     const auto vocabulary = Looks::Vocabulary();
-    QCOMPARE(vocabulary.size(), 9);
+    QCOMPARE(vocabulary.size(), 11);
     for (const auto &[column, words] : vocabulary) {
         const int c = int(LooksColumns.indexOf(column));
         QVERIFY(c > 0);
@@ -189,9 +193,9 @@ void TestFaceTool::giIsTheClothing()
     QFETCH(bool, worn);
     const QString text = u"no\tname\thead\tkind\tskin\thair\thair_style\teyes\teye_colour\tbrows\t"
                          u"facial_hair\theadwear\theadwear_colour\teyewear\tmarks\titem\t"
-                         u"item_colour\tnote\n"
+                         u"item_colour\texpression\tbuild\tnote\n"
                          u"0\t세나\t1\thuman\t#f6d6b6\t#4a2c1a\tshort\tnormal\t#3a70d0\tnormal\t"
-                         u"none\tnone\t-\tnone\tnone\t%1\t%2\t-\n"_s.arg(item, colour);
+                         u"none\tnone\t-\tnone\tnone\t%1\t%2\tcalm\tnormal\t-\n"_s.arg(item, colour);
     const QImage face = DrawKomaFace(0, Looks::ParseLooks(text.toUtf8(), u"row"_s));
     // The left shoulder, clear of the neck, the lapels and the backdrop's edge.
     int inColour = 0;
