@@ -36,6 +36,7 @@ void DrawDressing(QPainter &g, const TLook &look)
     const bool covered = CoversHair(look.headwear) && look.hairStyle != HairStyle::None &&
                          look.hairStyle != HairStyle::Bald;
     DrawFrontHair(g, covered ? HairStyle::Short : look.hairStyle, look.hair.value_or(Ink::Line));
+    DrawFringe(g, look);
     DrawHairMarks(g, look);
     const bool hasHair = look.hairStyle != HairStyle::None && look.hairStyle != HairStyle::Bald &&
                          look.hairStyle != HairStyle::Buzz;

@@ -4,6 +4,7 @@
 //
 //   zrs-face-tool draw  <png-dir> [<looks.tsv>]  writes <png-dir>/000.png ... 304.png
 //   zrs-face-tool sheet <png-dir> <out.png>      one row per series, every face at twice its size
+//   zrs-face-tool shapes [<looks.tsv>]            lists the koma whose heads share an outline
 //
 // The drawing is deterministic: the same table and the same build of this tool always write the
 // same pixels; nothing is left to chance, so two koma that the table describes alike would draw
@@ -11,9 +12,9 @@
 // replaces its PNG; running `draw` again would overwrite it, so redraw into another folder and
 // copy back the faces you want.
 
-#include "SeriesBlocks.h"
 #include "Face.h"
 #include "LooksTable.h"
+#include "SeriesBlocks.h"
 
 #include <QDir>
 #include <QFont>
@@ -116,6 +117,25 @@ int Sheet(const QString &dirName, const QString &outName)
     return 0;
 }
 
+int Shapes(const QString &looksPath)
+{
+    QList<QList<Looks::TLook>> shared;
+    try {
+        shared = Looks::SharedOutlines(Looks::ReadLooks(looksPath));
+    } catch (const Looks::ELooksError &e) {
+        std::fprintf(stderr, "zrs-face-tool: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    for (const QList<Looks::TLook> &same : shared) {
+        QStringList names;
+        for (const Looks::TLook &r : same)
+            names << u"%1 %2"_s.arg(r.no).arg(r.name);
+        std::printf("%s\n", qPrintable(names.join(u", "_s)));
+    }
+    std::printf("%d outlines shared\n", int(shared.size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,7 +149,10 @@ int main(int argc, char **argv)
         return Draw(args[2], args.size() == 4 ? args[3] : QStringLiteral(ZRS_LOOKS_TABLE));
     if (args.size() == 4 && args[1] == u"sheet")
         return Sheet(args[2], args[3]);
+    if ((args.size() == 2 || args.size() == 3) && args[1] == u"shapes")
+        return Shapes(args.size() == 3 ? args[2] : QStringLiteral(ZRS_LOOKS_TABLE));
     std::fprintf(stderr, "usage: zrs-face-tool draw <png-dir> [<looks.tsv>]\n"
-                         "       zrs-face-tool sheet <png-dir> <out.png>\n");
+                         "       zrs-face-tool sheet <png-dir> <out.png>\n"
+                         "       zrs-face-tool shapes [<looks.tsv>]\n");
     return 2;
 }

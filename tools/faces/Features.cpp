@@ -304,9 +304,9 @@ void DrawEyes(QPainter &g, const TLook &look)
         case Eyes::Cat: {
             // Tilted up at the outer corner, with a sharp lash wing: a knowing look.
             Ink::Filled(g, Qt::white);
-            g.drawPolygon(Ink::Poly({QPointF(x - 2.2 * side, Y + 0.6), QPointF(x, Y - 1.4),
-                                     QPointF(x + 2.6 * side, Y - 1.6),
-                                     QPointF(x + 0.4 * side, Y + 1.6)}));
+            g.drawPolygon(
+                Ink::Poly({QPointF(x - 2.2 * side, Y + 0.6), QPointF(x, Y - 1.4),
+                           QPointF(x + 2.6 * side, Y - 1.6), QPointF(x + 0.4 * side, Y + 1.6)}));
             Ink::Filled(g, iris);
             g.drawEllipse(QPointF(x + 0.2 * side, Y), 1.0, 1.4);
             Ink::Stroke(g, ink, 1.2);
@@ -329,8 +329,8 @@ void DrawBrows(QPainter &g, const TLook &look)
     if (look.brows == Brows::Joined) {
         // One thick brow straight across, dipping a little over the nose.
         Ink::Stroke(g, c, 2.0);
-        g.drawPolyline(Ink::Poly({QPointF(15.2, Y - 4.6), QPointF(23, Y - 3.6),
-                                  QPointF(30.8, Y - 4.6)}));
+        g.drawPolyline(
+            Ink::Poly({QPointF(15.2, Y - 4.6), QPointF(23, Y - 3.6), QPointF(30.8, Y - 4.6)}));
         return;
     }
     // Plain brows take the set of the face: drawn together in a scowl, raised when worried.

@@ -127,6 +127,28 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Bob:
         g.drawRoundedRect(QRectF(9.5, 8, 27, 23), 9, 9);
         break;
+    case HairStyle::Shaggy:
+        // Grown out over the ears and the nape, ragged at the ends.
+        g.drawPolygon(Ink::Poly({QPointF(23, 7), QPointF(10.5, 10), QPointF(9.5, 18),
+                                 QPointF(8, 24), QPointF(11, 23), QPointF(11, 27), QPointF(14, 25),
+                                 QPointF(32, 25), QPointF(35, 27), QPointF(35, 23), QPointF(38, 24),
+                                 QPointF(36.5, 18), QPointF(35.5, 10)}));
+        break;
+    case HairStyle::Wavy: {
+        // Long hair falling in waves down both sides.
+        for (double side : {-1.0, 1.0}) {
+            QPainterPath p;
+            p.moveTo(23, 9);
+            p.cubicTo(23 + 12 * side, 9, 23 + 14 * side, 16, 23 + 12 * side, 22);
+            p.cubicTo(23 + 15.5 * side, 27, 23 + 11 * side, 31, 23 + 14.5 * side, 37);
+            p.cubicTo(23 + 12 * side, 41, 23 + 8 * side, 39, 23 + 7.5 * side, 36);
+            p.cubicTo(23 + 10 * side, 32, 23 + 6.5 * side, 28, 23 + 7 * side, 24);
+            p.lineTo(23, 24);
+            p.closeSubpath();
+            g.drawPath(p);
+        }
+        break;
+    }
     case HairStyle::Curly:
         for (int i = 0; i < 9; ++i) {
             const double a = qDegreesToRadians(180.0 + 22.5 * i);
@@ -185,6 +207,8 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Flame:
     case HairStyle::SweptSpikes:
     case HairStyle::FringeSpikes:
+    case HairStyle::FlatTop:
+    case HairStyle::SideSwept:
         break;
     }
 }
@@ -352,32 +376,65 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Flame:
         // Straight up like a flame, from a hairline that runs down to a point mid-forehead
         // and far back at the temples.
-        g.drawPolygon(Ink::Poly({QPointF(12.3, 17), QPointF(13.2, 11), QPointF(17.8, 9.6),
-                                 QPointF(23, 14.2), QPointF(28.2, 9.6), QPointF(32.8, 11),
-                                 QPointF(33.7, 17), QPointF(37, 7), QPointF(34, 4),
-                                 QPointF(34.5, -2), QPointF(30, 1.5), QPointF(27.5, -5),
-                                 QPointF(24.5, 0), QPointF(22, -6), QPointF(19.5, 0.5),
-                                 QPointF(16, -4), QPointF(14.5, 2.5), QPointF(10, 0),
-                                 QPointF(11.5, 5.5), QPointF(8.5, 8)}));
+        g.drawPolygon(Ink::Poly(
+            {QPointF(12.3, 17),  QPointF(13.2, 11), QPointF(17.8, 9.6), QPointF(23, 14.2),
+             QPointF(28.2, 9.6), QPointF(32.8, 11), QPointF(33.7, 17),  QPointF(37, 7),
+             QPointF(34, 4),     QPointF(34.5, -2), QPointF(30, 1.5),   QPointF(27.5, -5),
+             QPointF(24.5, 0),   QPointF(22, -6),   QPointF(19.5, 0.5), QPointF(16, -4),
+             QPointF(14.5, 2.5), QPointF(10, 0),    QPointF(11.5, 5.5), QPointF(8.5, 8)}));
         break;
     case HairStyle::SweptSpikes:
         // Spikes swept back and to one side, long over the right ear, with a parted fringe.
-        g.drawPolygon(Ink::Poly({QPointF(12, 21), QPointF(9, 13), QPointF(4, 9),
-                                 QPointF(11, 7), QPointF(9, 1.5), QPointF(16, 3.5),
-                                 QPointF(19, -1.5), QPointF(23, 2.5), QPointF(28, 0),
-                                 QPointF(29.5, 3.5), QPointF(37, 3), QPointF(35, 7),
-                                 QPointF(42, 10), QPointF(35.5, 13), QPointF(34, 21),
-                                 QPointF(30.5, 13), QPointF(25, 16.5), QPointF(22, 12.5),
-                                 QPointF(16, 15), QPointF(14.5, 13.5)}));
+        g.drawPolygon(Ink::Poly(
+            {QPointF(12, 21),   QPointF(9, 13),     QPointF(4, 9),     QPointF(11, 7),
+             QPointF(9, 1.5),   QPointF(16, 3.5),   QPointF(19, -1.5), QPointF(23, 2.5),
+             QPointF(28, 0),    QPointF(29.5, 3.5), QPointF(37, 3),    QPointF(35, 7),
+             QPointF(42, 10),   QPointF(35.5, 13),  QPointF(34, 21),   QPointF(30.5, 13),
+             QPointF(25, 16.5), QPointF(22, 12.5),  QPointF(16, 15),   QPointF(14.5, 13.5)}));
         break;
     case HairStyle::FringeSpikes:
         // A rounded crown with long pointed bangs hanging to the brows.
         g.drawPath(Crown(13.0, 19.5, 4.0));
-        g.drawPolygon(Ink::Poly({QPointF(13, 12), QPointF(33, 12), QPointF(33.5, 20),
-                                 QPointF(30.5, 15.5), QPointF(28.5, 19.5), QPointF(26, 15),
-                                 QPointF(23.5, 19.8), QPointF(21, 15), QPointF(18, 19.5),
-                                 QPointF(15.5, 15.5), QPointF(12.5, 20)}));
+        g.drawPolygon(
+            Ink::Poly({QPointF(13, 12), QPointF(33, 12), QPointF(33.5, 20), QPointF(30.5, 15.5),
+                       QPointF(28.5, 19.5), QPointF(26, 15), QPointF(23.5, 19.8), QPointF(21, 15),
+                       QPointF(18, 19.5), QPointF(15.5, 15.5), QPointF(12.5, 20)}));
         break;
+    case HairStyle::Shaggy:
+        // Ragged locks all along the forehead.
+        g.drawPath(Fringe(4.5, 18.5, 14.5, 6, 21.0));
+        break;
+    case HairStyle::Wavy: {
+        // A wave of hair swept from the parting across the forehead.
+        QPainterPath p;
+        p.moveTo(11.5, 23);
+        p.cubicTo(10, 3, 36, 3, 34.5, 23);
+        p.cubicTo(33, 16, 30, 13.5, 26, 13.5);
+        p.cubicTo(22, 13.5, 19, 17, 16, 16.5);
+        p.cubicTo(13.5, 16.5, 12, 19, 11.5, 23);
+        g.drawPath(p);
+        break;
+    }
+    case HairStyle::FlatTop:
+        // Cropped flat across the top, square at the corners.
+        g.drawPolygon(
+            Ink::Poly({QPointF(12, 18), QPointF(12, 8.5), QPointF(14, 6.5), QPointF(32, 6.5),
+                       QPointF(34, 8.5), QPointF(34, 18), QPointF(32, 13.5), QPointF(14, 13.5)}));
+        break;
+    case HairStyle::SideSwept: {
+        // Short, the fringe swept from a side parting across to the other brow.
+        QPainterPath p;
+        p.moveTo(12, 20);
+        p.cubicTo(11, 5, 35, 5, 34, 20);
+        p.cubicTo(33, 17, 31, 15.5, 29, 17.5);
+        p.cubicTo(24, 13, 18, 12.5, 15, 11.5);
+        p.cubicTo(14, 14, 12.5, 16, 12, 20);
+        p.closeSubpath();
+        g.drawPath(p);
+        Ink::Stroke(g, Ink::Shade(hair), 1.0);
+        g.drawLine(QPointF(16, 9.5), QPointF(24, 12.5));
+        break;
+    }
     case HairStyle::Dreadlocks:
         g.drawPath(Crown(14.5, 18.5));
         Ink::Stroke(g, Ink::Shade(hair), 1.0);
@@ -400,6 +457,101 @@ void DrawFringeOverEyes(QPainter &g, const QColor &hair)
     Ink::Stroke(g, Ink::Shade(hair), 1.0);
     g.drawLine(QPointF(18, 16), QPointF(17.5, 21.5));
     g.drawLine(QPointF(28, 16), QPointF(28.5, 21.5));
+}
+
+namespace {
+
+// A thin lock: drawn as a stroke in the outline colour with the hair colour inside.
+void Lock(QPainter &g, const QPainterPath &p, const QColor &hair, double width)
+{
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(Ink::Line, width + 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(p);
+    g.setPen(QPen(hair, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(p);
+}
+
+} // namespace
+
+void DrawFringe(QPainter &g, const Looks::TLook &look)
+{
+    using Looks::Fringe;
+    if (look.fringe == Fringe::Natural || !look.hair)
+        return;
+    const QColor hair = *look.hair;
+    Ink::Outlined(g, hair);
+    switch (look.fringe) {
+    case Fringe::Natural:
+        break;
+    case Fringe::Straight: {
+        // Cut straight across just above the brows.
+        QPainterPath p;
+        p.moveTo(12.3, 19);
+        p.cubicTo(11.5, 8, 34.5, 8, 33.7, 19);
+        p.lineTo(32.5, 17.2);
+        p.lineTo(13.5, 17.2);
+        p.closeSubpath();
+        g.drawPath(p);
+        break;
+    }
+    case Fringe::Parted: {
+        // Parted in the middle: the forehead shows in a narrow V and the hair falls to both
+        // sides like curtains.
+        for (double side : {-1.0, 1.0}) {
+            QPainterPath p;
+            p.moveTo(23, 9);
+            p.cubicTo(23 + 7 * side, 9, 23 + 10.5 * side, 12, 23 + 11 * side, 21);
+            p.cubicTo(23 + 8 * side, 16, 23 + 3.5 * side, 14, 23 + 0.8 * side, 15.5);
+            p.closeSubpath();
+            g.drawPath(p);
+        }
+        break;
+    }
+    case Fringe::VBangs:
+        // Bangs that come to a point between the eyes.
+        g.drawPolygon(
+            Ink::Poly({QPointF(12.5, 19), QPointF(13, 10.5), QPointF(33, 10.5), QPointF(33.5, 19),
+                       QPointF(28, 15.5), QPointF(23, 21.5), QPointF(18, 15.5)}));
+        break;
+    case Fringe::Strand: {
+        // One loose lock falling from the hairline down between the eyes.
+        QPainterPath p;
+        p.moveTo(23.5, 12);
+        p.cubicTo(21.5, 15, 24.5, 18.5, 22.5, 23);
+        Lock(g, p, hair, 1.3);
+        break;
+    }
+    case Fringe::TwoStrands:
+        // Two short locks hanging over the brows like feelers.
+        for (double x : {20.5, 25.5}) {
+            QPainterPath p;
+            p.moveTo(x, 12);
+            p.cubicTo(x - 1.5, 14.5, x + 1.2, 16.5, x - 0.3, 19.5);
+            Lock(g, p, hair, 1.1);
+        }
+        break;
+    case Fringe::OverEye:
+        // A long lock swept across, hiding the character's left eye.
+        g.drawPolygon(Ink::Poly({QPointF(20, 10.5), QPointF(33.5, 11), QPointF(34.5, 26),
+                                 QPointF(31.5, 27.5), QPointF(28, 25), QPointF(24.5, 16)}));
+        break;
+    case Fringe::Forelock:
+        // The front brushed up into one tuft above the forehead.
+        g.drawPolygon(
+            Ink::Poly({QPointF(15.5, 12), QPointF(16, 6.5), QPointF(21, 3), QPointF(28.5, 3),
+                       QPointF(32, 6), QPointF(28, 7.5), QPointF(30, 12)}));
+        Ink::Stroke(g, Ink::Shade(hair), 1.0);
+        g.drawLine(QPointF(19, 8), QPointF(27, 5.5));
+        break;
+    case Fringe::Ahoge: {
+        // One strand standing up from the crown and bending over.
+        QPainterPath p;
+        p.moveTo(22, 8);
+        p.cubicTo(21, 3, 25, -1, 28.5, 1);
+        Lock(g, p, hair, 1.2);
+        break;
+    }
+    }
 }
 
 void DrawHairMarks(QPainter &g, const Looks::TLook &look)

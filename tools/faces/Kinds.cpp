@@ -17,7 +17,10 @@ QColor Skin(const TLook &look)
 void Shoulders(QPainter &g, const QColor &cloth, const QColor &neck, Build build)
 {
     // Broad for the big and bulky, narrow for a child; a bulky neck is as wide as the jaw.
-    const double half = build == Build::Bulky ? 23 : build == Build::Big ? 21 : build == Build::Child ? 14 : 18;
+    const double half = build == Build::Bulky   ? 23
+                        : build == Build::Big   ? 21
+                        : build == Build::Child ? 14
+                                                : 18;
     const double neckHalf = build == Build::Bulky ? 5.5 : 3;
     Ink::Outlined(g, cloth);
     g.drawEllipse(QPointF(23, 47), half, 12.5);

@@ -2,9 +2,11 @@
 #include "LooksTable.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ const QStringList Header = {u"no"_s,
                             u"item_colour"_s,
                             u"expression"_s,
                             u"build"_s,
+                            u"fringe"_s,
                             u"note"_s};
 
 template <typename E> using TWords = std::initializer_list<std::pair<const char *, E>>;
@@ -82,12 +85,16 @@ const TWords<HairStyle> HairStyleWords = {
     {"flame", HairStyle::Flame},
     {"swept_spikes", HairStyle::SweptSpikes},
     {"fringe_spikes", HairStyle::FringeSpikes},
+    {"shaggy", HairStyle::Shaggy},
+    {"wavy", HairStyle::Wavy},
+    {"flat_top", HairStyle::FlatTop},
+    {"side_swept", HairStyle::SideSwept},
 };
 const TWords<Eyes> EyesWords = {
     {"normal", Eyes::Normal},   {"big", Eyes::Big},       {"narrow", Eyes::Narrow},
     {"closed", Eyes::Closed},   {"fierce", Eyes::Fierce}, {"sleepy", Eyes::Sleepy},
     {"round", Eyes::Round},     {"dot", Eyes::Dot},       {"glowing", Eyes::Glowing},
-    {"cyclops", Eyes::Cyclops}, {"hidden", Eyes::Hidden},     {"lashes", Eyes::Lashes},
+    {"cyclops", Eyes::Cyclops}, {"hidden", Eyes::Hidden}, {"lashes", Eyes::Lashes},
     {"doe", Eyes::Doe},         {"cat", Eyes::Cat},
 };
 const TWords<Brows> BrowsWords = {
@@ -172,17 +179,24 @@ const TWords<Mark> MarkWords = {
     {"lipstick", Lipstick},
 };
 const TWords<Expression> ExpressionWords = {
-    {"calm", Expression::Calm},       {"cheerful", Expression::Cheerful},
-    {"grin", Expression::Grin},       {"smirk", Expression::Smirk},
-    {"stoic", Expression::Stoic},     {"scowl", Expression::Scowl},
-    {"fierce", Expression::Fierce},   {"worried", Expression::Worried},
-    {"sleepy", Expression::Sleepy},   {"coy", Expression::Coy},
+    {"calm", Expression::Calm},     {"cheerful", Expression::Cheerful},
+    {"grin", Expression::Grin},     {"smirk", Expression::Smirk},
+    {"stoic", Expression::Stoic},   {"scowl", Expression::Scowl},
+    {"fierce", Expression::Fierce}, {"worried", Expression::Worried},
+    {"sleepy", Expression::Sleepy}, {"coy", Expression::Coy},
     {"shout", Expression::Shout},
 };
 const TWords<Build> BuildWords = {
     {"normal", Build::Normal}, {"child", Build::Child}, {"old", Build::Old},
     {"big", Build::Big},       {"bulky", Build::Bulky}, {"square", Build::Square},
     {"slim", Build::Slim},
+};
+const TWords<Fringe> FringeWords = {
+    {"natural", Fringe::Natural},  {"straight", Fringe::Straight},
+    {"parted", Fringe::Parted},    {"v_bangs", Fringe::VBangs},
+    {"strand", Fringe::Strand},    {"two_strands", Fringe::TwoStrands},
+    {"over_eye", Fringe::OverEye}, {"forelock", Fringe::Forelock},
+    {"ahoge", Fringe::Ahoge},
 };
 const TWords<Item> ItemWords = {
     {"none", Item::None},
@@ -305,7 +319,8 @@ TLook ParseRow(const TRowReader &r, int line)
     look.itemColour = r.Colour(16);
     look.expression = r.Word(17, ExpressionWords);
     look.build = r.Word(18, BuildWords);
-    look.note = r.Cell(19);
+    look.fringe = r.Word(19, FringeWords);
+    look.note = r.Cell(20);
 
     // A colour the drawing needs must be there.
     if (!look.skin)
@@ -343,7 +358,8 @@ QList<std::pair<QString, QStringList>> Vocabulary()
             {Header[14], QStringList{u"none"_s} + WordsOf(MarkWords)},
             {Header[15], WordsOf(ItemWords)},
             {Header[17], WordsOf(ExpressionWords)},
-            {Header[18], WordsOf(BuildWords)}};
+            {Header[18], WordsOf(BuildWords)},
+            {Header[19], WordsOf(FringeWords)}};
 }
 
 QList<TLook> ParseLooks(const QByteArray &text, const QString &source)
@@ -397,6 +413,29 @@ QList<TLook> ReadLooks(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         throw ELooksError(u"cannot read %1"_s.arg(path));
     return ParseLooks(f.readAll(), path);
+}
+
+QList<QList<TLook>> SharedOutlines(const QList<TLook> &rows)
+{
+    QMap<std::tuple<int, int, int, int>, QList<TLook>> byOutline;
+    for (const TLook &r : rows) {
+        const bool personLike = r.kind == Kind::Human || r.kind == Kind::Alien ||
+                                r.kind == Kind::Monster || r.kind == Kind::Cyborg ||
+                                r.kind == Kind::Spirit;
+        // A bare or shaven head has no outline of its own beyond the build.
+        if (!personLike || r.hairStyle == HairStyle::None || r.hairStyle == HairStyle::Bald ||
+            r.hairStyle == HairStyle::Buzz)
+            continue;
+        QList<TLook> &same =
+            byOutline[{int(r.hairStyle), int(r.headwear), int(r.build), int(r.fringe)}];
+        if (same.isEmpty() || same.back().no != r.no)
+            same << r;
+    }
+    QList<QList<TLook>> shared;
+    for (const QList<TLook> &same : std::as_const(byOutline))
+        if (same.size() > 1)
+            shared << same;
+    return shared;
 }
 
 QList<QList<TLook>> HeadsByKoma(const QList<TLook> &rows, int count)

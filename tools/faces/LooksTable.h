@@ -81,6 +81,10 @@ enum class HairStyle {
     Flame,
     SweptSpikes,
     FringeSpikes,
+    Shaggy,
+    Wavy,
+    FlatTop,
+    SideSwept,
 };
 enum class Eyes {
     Normal,
@@ -212,6 +216,19 @@ enum class Expression {
 // Age and build as they show on a bust: the size and outline of the head, the shoulders, the
 // lines of age.
 enum class Build { Normal, Child, Old, Big, Bulky, Square, Slim };
+// The front of the hair over the forehead, when it is not what the hair style draws: many
+// characters are known by their bangs more than by the rest of the hair.
+enum class Fringe {
+    Natural,
+    Straight,
+    Parted,
+    VBangs,
+    Strand,
+    TwoStrands,
+    OverEye,
+    Forelock,
+    Ahoge,
+};
 
 struct TLook
 {
@@ -233,6 +250,7 @@ struct TLook
     Item item = Item::None;
     Expression expression = Expression::Calm;
     Build build = Build::Normal;
+    Fringe fringe = Fringe::Natural;
     QString note;
 
     bool has(Mark m) const { return (marks & m) != 0; }
@@ -261,6 +279,11 @@ QList<TLook> ReadLooks(const QString &path);
 // Every word the reader knows, column by column (the kind column with its animal: and object:
 // words spelled out), in the order of the header.
 QList<std::pair<QString, QStringList>> Vocabulary();
+
+// The heads of people (and of the kinds drawn like them) whose outline, that is hair style,
+// headwear, build and fringe together, is the same as another koma's: one list of rows per
+// outline that more than one koma has. Two heads of one koma may share theirs.
+QList<QList<TLook>> SharedOutlines(const QList<TLook> &rows);
 
 // The rows of each koma 0..count-1, one or two heads each; throws when a koma has none.
 QList<QList<TLook>> HeadsByKoma(const QList<TLook> &rows, int count);

@@ -22,6 +22,8 @@ inline constexpr double EyeY = 22.0, EyeL = 18.0, EyeR = 28.0, MouthY = 28.5;
 // Hair.cpp
 void DrawBackHair(QPainter &g, Looks::HairStyle style, const QColor &hair);
 void DrawFrontHair(QPainter &g, Looks::HairStyle style, const QColor &hair);
+// The fringe of the table over the front hair, when it is not the style's own.
+void DrawFringe(QPainter &g, const Looks::TLook &look);
 // Marks of the hair, over the front hair: a white streak, a fringe of another colour.
 void DrawHairMarks(QPainter &g, const Looks::TLook &look);
 

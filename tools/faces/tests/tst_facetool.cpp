@@ -10,6 +10,30 @@
 
 using namespace Qt::StringLiterals;
 
+// The looks table's columns as the file is written, stated here on their own so that a change to
+// the reader's idea of them shows up as a failing test.
+const QStringList LooksColumns = {u"no"_s,
+                                  u"name"_s,
+                                  u"head"_s,
+                                  u"kind"_s,
+                                  u"skin"_s,
+                                  u"hair"_s,
+                                  u"hair_style"_s,
+                                  u"eyes"_s,
+                                  u"eye_colour"_s,
+                                  u"brows"_s,
+                                  u"facial_hair"_s,
+                                  u"headwear"_s,
+                                  u"headwear_colour"_s,
+                                  u"eyewear"_s,
+                                  u"marks"_s,
+                                  u"item"_s,
+                                  u"item_colour"_s,
+                                  u"expression"_s,
+                                  u"build"_s,
+                                  u"fringe"_s,
+                                  u"note"_s};
+
 class TestFaceTool : public QObject
 {
     Q_OBJECT
@@ -17,6 +41,8 @@ class TestFaceTool : public QObject
 private Q_SLOTS:
     void seriesBlocksFollowTheKomaTable();
     void looksTableCoversEveryKoma();
+    void sharedOutlines_data();
+    void sharedOutlines();
     void looksTableRefuses_data();
     void looksTableRefuses();
     void everyWordDraws();
@@ -59,30 +85,53 @@ void TestFaceTool::looksTableCoversEveryKoma()
         if (KomaTable[k][Name].contains(u'/'))
             QVERIFY2(koma[k].size() == 2, qPrintable(u"koma %1 shows one head"_s.arg(k)));
     QVERIFY(pairs > 0);
+    // Characters are told apart by their heads, not by colour and accessories alone.
+    QStringList shared;
+    for (const QList<Looks::TLook> &same :
+         Looks::SharedOutlines(Looks::ReadLooks(QStringLiteral(ZRS_LOOKS_TABLE))))
+        shared << u"%1 and %2"_s.arg(same[0].name, same[1].name);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u"; "_s)));
 }
 
-// The looks table's columns as the file is written, stated here on their own so that a change to
-// the reader's idea of them shows up as a failing test.
-const QStringList LooksColumns = {u"no"_s,
-                                  u"name"_s,
-                                  u"head"_s,
-                                  u"kind"_s,
-                                  u"skin"_s,
-                                  u"hair"_s,
-                                  u"hair_style"_s,
-                                  u"eyes"_s,
-                                  u"eye_colour"_s,
-                                  u"brows"_s,
-                                  u"facial_hair"_s,
-                                  u"headwear"_s,
-                                  u"headwear_colour"_s,
-                                  u"eyewear"_s,
-                                  u"marks"_s,
-                                  u"item"_s,
-                                  u"item_colour"_s,
-                                  u"expression"_s,
-                                  u"build"_s,
-                                  u"note"_s};
+// Which heads count as sharing an outline: hair style, headwear, build and fringe all alike, in
+// two koma, on a person with hair.
+void TestFaceTool::sharedOutlines_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("shared");
+    const auto row = [](const char *name, const QString &cells, bool shared) {
+        QTest::newRow(name) << cells << shared;
+    };
+    row("the same head, another colour", u"1\t#e0c040\tspiky\tnone\t-\tnormal\tnatural"_s, true);
+    row("another fringe", u"1\t#1c1c1c\tspiky\tnone\t-\tnormal\tahoge"_s, false);
+    row("another build", u"1\t#1c1c1c\tspiky\tnone\t-\tbig\tnatural"_s, false);
+    row("a headband", u"1\t#1c1c1c\tspiky\theadband\t#ffffff\tnormal\tnatural"_s, false);
+    row("another style", u"1\t#1c1c1c\tmessy\tnone\t-\tnormal\tnatural"_s, false);
+    row("the second head of the same koma", u"0\t#e0c040\tspiky\tnone\t-\tnormal\tnatural"_s,
+        false);
+}
+
+void TestFaceTool::sharedOutlines()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, shared);
+    // no, hair, hair_style, headwear, headwear_colour, build and fringe of the second row.
+    const QStringList c = second.split(u'\t');
+    const auto line = [](const QString &no, const QString &head, const QString &hair,
+                         const QString &style, const QString &hat, const QString &hatColour,
+                         const QString &build, const QString &fringe) {
+        return u"%1\t세나\t%2\thuman\t#f6d6b6\t%3\t%4\tnormal\t#202020\tnormal\tnone\t%5\t%6\t"
+               u"none\tnone\tnone\t-\tcalm\t%7\t%8\t-\n"_s.arg(no, head, hair, style, hat,
+                                                               hatColour, build, fringe);
+    };
+    const QString text =
+        LooksColumns.join(u'\t') + u'\n' +
+        line(u"0"_s, u"1"_s, u"#1c1c1c"_s, u"spiky"_s, u"none"_s, u"-"_s, u"normal"_s,
+             u"natural"_s) +
+        line(c[0], c[0] == u"0" ? u"2"_s : u"1"_s, c[1], c[2], c[3], c[4], c[5], c[6]);
+    QCOMPARE(Looks::SharedOutlines(Looks::ParseLooks(text.toUtf8(), u"rows"_s)).size(),
+             shared ? 1 : 0);
+}
 
 void TestFaceTool::looksTableRefuses_data()
 {
@@ -94,7 +143,8 @@ void TestFaceTool::looksTableRefuses_data()
         u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
         u"#4a2c1a"_s, u"messy"_s,   u"big"_s,     u"#6a3e1e"_s, u"worried"_s,
         u"none"_s,    u"cap"_s,     u"#ffffff"_s, u"none"_s,    u"blush+scar_x"_s,
-        u"ball"_s,    u"#8a4a20"_s, u"worried"_s, u"normal"_s,  u"note"_s};
+        u"ball"_s,    u"#8a4a20"_s, u"worried"_s, u"normal"_s,  u"natural"_s,
+        u"note"_s};
     const auto row = [&](int column, const QString &cell) {
         QStringList r = good;
         if (column >= 0)
@@ -112,12 +162,13 @@ void TestFaceTool::looksTableRefuses_data()
         u"unknown marks word \"glitter\""_s);
     add("unknown expression", header + row(17, u"smug"_s), u"unknown expression word \"smug\""_s);
     add("unknown build", header + row(18, u"giant"_s), u"unknown build word \"giant\""_s);
+    add("unknown fringe", header + row(19, u"mullet"_s), u"unknown fringe word \"mullet\""_s);
     add("bad colour", header + row(4, u"pink"_s), u"skin is \"pink\", expected #rrggbb or -"_s);
     add("hair style without a colour", header + row(5, u"-"_s),
         u"hair is -, but hair_style is \"messy\""_s);
     add("headwear without a colour", header + row(12, u"-"_s), u"headwear_colour is -"_s);
     add("head 3", header + row(2, u"3"_s), u"head is 3, expected 1 or 2"_s);
-    add("a column short", header + row(-1, {}).replace("\tnote", ""), u"19 columns, expected 20"_s);
+    add("a column short", header + row(-1, {}).replace("\tnote", ""), u"20 columns, expected 21"_s);
     add("no header", row(-1, {}), u"the header is not"_s);
     add("rows out of order", header + row(0, u"5"_s) + row(0, u"4"_s),
         u"koma 4 head 1 follows koma 5 head 1"_s);
@@ -144,12 +195,12 @@ void TestFaceTool::looksTableRefuses()
 // but drawn nowhere, or drawn under something that always hides it, shows up here.)
 void TestFaceTool::everyWordDraws()
 {
-    const QStringList plain = {u"0"_s,       u"세나"_s,    u"1"_s,       u"human"_s,   u"#f6d6b6"_s,
-                               u"#4a2c1a"_s, u"short"_s,   u"normal"_s,  u"#3a70d0"_s, u"normal"_s,
-                               u"none"_s,    u"none"_s,    u"#e04040"_s, u"none"_s,    u"none"_s,
-                               u"none"_s,    u"#40a040"_s, u"calm"_s,    u"normal"_s,  u"-"_s};
+    const QStringList plain = {
+        u"0"_s,      u"세나"_s,    u"1"_s,       u"human"_s, u"#f6d6b6"_s, u"#4a2c1a"_s, u"short"_s,
+        u"normal"_s, u"#3a70d0"_s, u"normal"_s,  u"none"_s,  u"none"_s,    u"#e04040"_s, u"none"_s,
+        u"none"_s,   u"none"_s,    u"#40a040"_s, u"calm"_s,  u"normal"_s,  u"natural"_s, u"-"_s};
     const auto vocabulary = Looks::Vocabulary();
-    QCOMPARE(vocabulary.size(), 11);
+    QCOMPARE(vocabulary.size(), 12);
     for (const auto &[column, words] : vocabulary) {
         const int c = int(LooksColumns.indexOf(column));
         QVERIFY(c > 0);
@@ -191,11 +242,12 @@ void TestFaceTool::giIsTheClothing()
     QFETCH(QString, item);
     QFETCH(QString, colour);
     QFETCH(bool, worn);
-    const QString text = u"no\tname\thead\tkind\tskin\thair\thair_style\teyes\teye_colour\tbrows\t"
-                         u"facial_hair\theadwear\theadwear_colour\teyewear\tmarks\titem\t"
-                         u"item_colour\texpression\tbuild\tnote\n"
-                         u"0\t세나\t1\thuman\t#f6d6b6\t#4a2c1a\tshort\tnormal\t#3a70d0\tnormal\t"
-                         u"none\tnone\t-\tnone\tnone\t%1\t%2\tcalm\tnormal\t-\n"_s.arg(item, colour);
+    const QString text =
+        u"no\tname\thead\tkind\tskin\thair\thair_style\teyes\teye_colour\tbrows\t"
+        u"facial_hair\theadwear\theadwear_colour\teyewear\tmarks\titem\t"
+        u"item_colour\texpression\tbuild\tfringe\tnote\n"
+        u"0\t세나\t1\thuman\t#f6d6b6\t#4a2c1a\tshort\tnormal\t#3a70d0\tnormal\t"
+        u"none\tnone\t-\tnone\tnone\t%1\t%2\tcalm\tnormal\tnatural\t-\n"_s.arg(item, colour);
     const QImage face = DrawKomaFace(0, Looks::ParseLooks(text.toUtf8(), u"row"_s));
     // The left shoulder, clear of the neck, the lapels and the backdrop's edge.
     int inColour = 0;
