@@ -127,6 +127,16 @@ void DrawBackHair(QPainter &g, HairStyle style, const QColor &hair)
     case HairStyle::Bob:
         g.drawRoundedRect(QRectF(9.5, 8, 27, 23), 9, 9);
         break;
+    case HairStyle::LowPonytail: {
+        // Tied at the nape, the tail falling forward over one shoulder.
+        QPainterPath tail;
+        tail.moveTo(31, 24);
+        tail.cubicTo(38, 26, 38, 34, 34.5, 42);
+        tail.cubicTo(32.5, 36, 31, 31, 28.5, 28);
+        tail.closeSubpath();
+        g.drawPath(tail);
+        break;
+    }
     case HairStyle::Shaggy:
         // Grown out over the ears and the nape, ragged at the ends.
         g.drawPolygon(Ink::Poly({QPointF(23, 7), QPointF(10.5, 10), QPointF(9.5, 18),
@@ -309,6 +319,7 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         break;
     }
     case HairStyle::Ponytail:
+    case HairStyle::LowPonytail:
         g.drawPath(Crown());
         break;
     case HairStyle::TwinBuns:
@@ -542,6 +553,20 @@ void DrawFringe(QPainter &g, const Looks::TLook &look)
                        QPointF(32, 6), QPointF(28, 7.5), QPointF(30, 12)}));
         Ink::Stroke(g, Ink::Shade(hair), 1.0);
         g.drawLine(QPointF(19, 8), QPointF(27, 5.5));
+        break;
+    case Fringe::Swept:
+        // Bangs swept across from the character's right to the left brow.
+        g.drawPolygon(
+            Ink::Poly({QPointF(12.5, 18), QPointF(13, 10.5), QPointF(33, 10.5), QPointF(33.6, 19.5),
+                       QPointF(30, 16.5), QPointF(24, 15.5), QPointF(17, 12.8)}));
+        break;
+    case Fringe::Curtain:
+        // Long bangs that part over the nose and frame the face down to the cheeks.
+        for (double side : {-1.0, 1.0})
+            g.drawPolygon(
+                Ink::Poly({QPointF(23, 10), QPointF(23 + 10.5 * side, 11),
+                           QPointF(23 + 11.3 * side, 27), QPointF(23 + 8.8 * side, 25),
+                           QPointF(23 + 6.5 * side, 17), QPointF(23 + 1.2 * side, 17.5)}));
         break;
     case Fringe::Ahoge: {
         // One strand standing up from the crown and bending over.

@@ -89,6 +89,7 @@ const TWords<HairStyle> HairStyleWords = {
     {"wavy", HairStyle::Wavy},
     {"flat_top", HairStyle::FlatTop},
     {"side_swept", HairStyle::SideSwept},
+    {"low_ponytail", HairStyle::LowPonytail},
 };
 const TWords<Eyes> EyesWords = {
     {"normal", Eyes::Normal},   {"big", Eyes::Big},       {"narrow", Eyes::Narrow},
@@ -196,7 +197,8 @@ const TWords<Fringe> FringeWords = {
     {"parted", Fringe::Parted},    {"v_bangs", Fringe::VBangs},
     {"strand", Fringe::Strand},    {"two_strands", Fringe::TwoStrands},
     {"over_eye", Fringe::OverEye}, {"forelock", Fringe::Forelock},
-    {"ahoge", Fringe::Ahoge},
+    {"ahoge", Fringe::Ahoge},      {"swept", Fringe::Swept},
+    {"curtain", Fringe::Curtain},
 };
 const TWords<Item> ItemWords = {
     {"none", Item::None},

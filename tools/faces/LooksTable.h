@@ -85,6 +85,7 @@ enum class HairStyle {
     Wavy,
     FlatTop,
     SideSwept,
+    LowPonytail,
 };
 enum class Eyes {
     Normal,
@@ -228,6 +229,8 @@ enum class Fringe {
     OverEye,
     Forelock,
     Ahoge,
+    Swept,
+    Curtain,
 };
 
 struct TLook
