@@ -10,6 +10,7 @@ zrs_packages=(
   fonts-nanum fonts-comic-neue
   libbenchmark-dev
   fish zsh  # the tests of their completion
+  python3  # the count of the talk lines' stock openings
   clang libclang-rt-14-dev
 )
 
