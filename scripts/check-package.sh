@@ -36,7 +36,7 @@ deb="$(tail -n 1 "$log")"
 echo "==> The control fields"
 dpkg-deb -f "$deb" Package Version Section Depends Recommends
 depends="$(dpkg-deb -f "$deb" Depends)"
-for dependency in fonts-nanum fonts-comic-neue libqt6widgets6 libc6; do
+for dependency in fonts-nanum fonts-comic-neue qt6-translations-l10n libqt6widgets6 libc6; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
 done
 # Each package once: a second libc6 from a stated floor would stand beside dpkg-shlibdeps' own.

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building and testing need, when any is missing.
-# Sourced by run.sh and test.sh; uses sudo unless already root.
+# Installs the Debian packages that building and running need, when any is missing; a script
+# that needs more names it (zrs_install_missing PKG...). Sourced by the scripts; uses sudo unless
+# already root.
 set -euo pipefail
 
 zrs_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  qt6-translations-l10n
   fonts-nanum fonts-comic-neue
   libbenchmark-dev
+)
+
+# Only the sanitizer build and the fuzzers compile with clang; its runtime alone is some 270 MB.
+zrs_clang_packages=(clang libclang-rt-14-dev)
+
+# What only the tests need (scripts/test.sh installs it).
+zrs_test_packages=(
   fish zsh  # the tests of their completion
   python3  # the count of the talk lines' stock openings
-  clang libclang-rt-14-dev
+  fonts-noto-cjk fonts-unfonts-core fonts-baekmuk  # the windows drawn in other Korean faces
 )
 
 zrs_install_missing() {

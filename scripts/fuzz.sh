@@ -18,7 +18,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 targets=(split_text convert talk_cell face_stream cli_args)
 
-zrs_install_missing
+zrs_install_missing "${zrs_clang_packages[@]}"
 echo "==> Configuring (preset fuzz)"
 cmake --preset fuzz
 echo "==> Building the fuzz targets"

@@ -9,11 +9,13 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 preset=default
+extra=("${zrs_test_packages[@]}")
 if [ "${1:-}" = "--sanitize" ]; then
   preset=asan
+  extra+=("${zrs_clang_packages[@]}")
 fi
 
-zrs_install_missing
+zrs_install_missing "${extra[@]}"
 echo "==> Configuring (preset $preset)"
 cmake --preset "$preset"
 echo "==> Building"
