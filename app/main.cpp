@@ -4,6 +4,7 @@
 #include "ProgramIcon.h"
 #include "StartPlatform.h"
 #include "Startup.h"
+#include "ToolkitTranslation.h"
 #include "UZRSComaInfo.h"
 #include "ZrsVersion.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char *argv[])
     // The application id: the window, the menu entry and the software centre name one program.
     QGuiApplication::setDesktopFileName(u"org.starlitpanel.ZrsKomaInfo"_s);
     QApplication::setWindowIcon(WindowIcon());
+    InstallToolkitTranslation();
     PreloadGroupBoxPicture();
     const FontStandIns fonts = ChooseFontStandIns(QFontDatabase::families(), FitsWindowLayout);
     InstallFontSubstitutes(fonts);
