@@ -236,18 +236,6 @@ QString search(const QStringList &args)
     return out;
 }
 
-// In the one-line text form a two-line cell (Korean, a carriage return, the Japanese) reads as
-// one line with a space in place of the break.
-QString oneLine(QString text)
-{
-    return text.replace(u'\r', u' ');
-}
-
-QString joined(const QString &first, const QString &second)
-{
-    return second.isEmpty() ? first : first + u' ' + second;
-}
-
 // A koma's series as its Korean and its Japanese title, both empty for a koma without one.
 TwoNames komaSeries(int k)
 {
@@ -255,14 +243,6 @@ TwoNames komaSeries(int k)
     if (s < 0)
         return {};
     return {SeriesTable[s][KoreanTitle].toString(), SeriesTable[s][JapaneseTitle].toString()};
-}
-
-// The hidden planet without the detail panel's caption, as the text form shows it.
-QString hiddenPlanet(const KomaDetail &d)
-{
-    const QString hiddenPrefix = u"숨겨진행성-"_s;
-    return d.l_HiddenArea.startsWith(hiddenPrefix) ? d.l_HiddenArea.mid(hiddenPrefix.size())
-                                                   : d.l_HiddenArea;
 }
 
 // The names of the keys say what the values are, and the two-language cells of the panel are
@@ -288,7 +268,7 @@ QString showJson(int k, const KomaDetail &d)
                {u"planet", jsonString(planet.korean)},
                {u"planet_ja", jsonString(planet.japanese)},
                {u"stage", jsonString(d.l_Stage)},
-               {u"hidden_planet", jsonString(hiddenPlanet(d))},
+               {u"hidden_planet", jsonString(HiddenPlanetPlace(d))},
                {u"talk", d.b_TalkComa ? u"true"_s : u"false"_s},
            }) +
            u'\n';
@@ -306,22 +286,7 @@ QString show(const QStringList &args)
     if (format == u"json")
         return showJson(k, d);
 
-    const std::pair<const char16_t *, QString> lines[] = {
-        {u"이름", d.l_Name},
-        {u"출연작", joined(d.l_Appearance, d.l_AppearanceJ)},
-        {u"능력", joined(d.l_Ability, d.l_AbilityJ)},
-        {u"설명", d.mm_Ability},
-        {u"은하", d.l_Area1},
-        {u"성계", oneLine(d.l_Area2)},
-        {u"행성", oneLine(d.l_Area3)},
-        {u"스테이지", d.l_Stage},
-        {u"숨겨진행성", hiddenPlanet(d)},
-        {u"대화", d.b_TalkComa ? u"있음"_s : u"없음"_s},
-    };
-    QString out;
-    for (const auto &[caption, value] : lines)
-        out += QStringView(caption) + u" : "_s + value + u'\n';
-    return out;
+    return KomaDetailText(d);
 }
 
 QString talk(const QStringList &args)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -245,4 +246,45 @@ QStringView KomaAbilityName(int komaNo)
         return {};
     const int a = rowIndex(KomaTable[komaNo][AbilityNo], AbilityCount);
     return a >= 0 ? AbilityTable[a][KoreanName] : QStringView();
+}
+
+namespace {
+
+QString oneLine(QString text)
+{
+    return text.replace(u'\r', u' ');
+}
+
+QString joined(const QString &first, const QString &second)
+{
+    return second.isEmpty() ? first : first + u' ' + second;
+}
+
+} // namespace
+
+QString HiddenPlanetPlace(const KomaDetail &d)
+{
+    const QString hiddenPrefix = u"숨겨진행성-"_s;
+    return d.l_HiddenArea.startsWith(hiddenPrefix) ? d.l_HiddenArea.mid(hiddenPrefix.size())
+                                                   : d.l_HiddenArea;
+}
+
+QString KomaDetailText(const KomaDetail &d)
+{
+    const std::pair<const char16_t *, QString> lines[] = {
+        {u"이름", d.l_Name},
+        {u"출연작", joined(d.l_Appearance, d.l_AppearanceJ)},
+        {u"능력", joined(d.l_Ability, d.l_AbilityJ)},
+        {u"설명", d.mm_Ability},
+        {u"은하", d.l_Area1},
+        {u"성계", oneLine(d.l_Area2)},
+        {u"행성", oneLine(d.l_Area3)},
+        {u"스테이지", d.l_Stage},
+        {u"숨겨진행성", HiddenPlanetPlace(d)},
+        {u"대화", d.b_TalkComa ? u"있음"_s : u"없음"_s},
+    };
+    QString out;
+    for (const auto &[caption, value] : lines)
+        out += QStringView(caption) + u" : "_s + value + u'\n';
+    return out;
 }

@@ -48,6 +48,14 @@ struct KomaDetail
 // acquisition) is filled from its own index and left blank by itself when that index is empty.
 KomaDetail DescribeKoma(int komaNo);
 
+// The hidden planet's place without the panel's caption before it; empty for a koma without one.
+QString HiddenPlanetPlace(const KomaDetail &detail);
+
+// The detail as plain text, one "caption : value" line per fact, every line ending in a line
+// feed: what the companion's `show` prints and what the window copies. A two-line cell reads as
+// one line with a space in place of its break.
+QString KomaDetailText(const KomaDetail &detail);
+
 // The Korean title of koma `komaNo`'s series and the Korean name of its ability, each empty
 // where the koma has none: the two facts that tell same-named koma apart at a glance.
 QStringView KomaSeriesTitle(int komaNo);

@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "Convert.h"
+#include "CopyText.h"
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
@@ -53,6 +54,7 @@ TFTalkComa::TFTalkComa(const TFaceImageList &faces, QWidget *parent, TalkCellSou
         caption->move(CaptionRightEdge - caption->width(), caption->y());
     }
     Label6->adjustSize();
+    MakeSelectable({l_Talk1, l_Talk2, l_Talk3});
 
     // One group for the six size buttons, ids = tags. No button is checked yet, so the first
     // check from code reports a change like every later one.

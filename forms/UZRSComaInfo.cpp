@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "BaseLib.h"
 #include "Convert.h"
+#include "CopyText.h"
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -217,6 +219,9 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
+    MakeSelectable({l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
+                    l_Area1, l_Area2, l_Area3, l_Stage});
+
     connectHandlers();
     RunGuarded([this] { FormCreate(this); });
 }
@@ -263,6 +268,11 @@ void TFZRSComaInfo::connectHandlers()
             [this] { RunGuarded([this] { b_TalkComaClick(b_TalkComa); }); });
     connect(lb_List, &QListWidget::itemSelectionChanged, this,
             [this] { RunGuarded([this] { lb_ListSelectionChanged(); }); });
+    // Wherever the keyboard is in the window; a search without hits leaves nothing to copy.
+    connect(new QShortcut(CopyDetailKeys(), this), &QShortcut::activated, this, [this] {
+        if (const int komaNo = SelectedKomaNo(); komaNo >= 0)
+            CopyKomaDetail(komaNo);
+    });
 
     // Key presses are seen before the control's own handling. An open drop-down list has the
     // keyboard in its popup view, which is watched from before it first opens (see the

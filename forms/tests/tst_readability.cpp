@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// What a reader sees and takes away from the windows beyond their stated layout: text that can
+// be selected and copied, the keyboard's place in the result list, colours under a dark palette,
+// and rows tall enough for their glyphs.
+#include "Convert.h"
+#include "CopyText.h"
+#include "ErrorReporter.h"
+#include "Fonts.h"
+#include "KomaLookup.h"
+#include "Tables.h"
+#include "UTalkComa.h"
+#include "UZRSComaInfo.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestReadability : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keyCommandCopiesTheWholeDetail_data();
+    void keyCommandCopiesTheWholeDetail();
+    void keyCommandWithNothingShownCopiesNothing();
+    void valueTextIsSelectableWithoutTakingTheFocus_data();
+    void valueTextIsSelectableWithoutTakingTheFocus();
+
+private:
+    TFZRSComaInfo &w() { return *m_window; }
+    void search(const QString &name);
+
+    std::unique_ptr<TFZRSComaInfo> m_window;
+    QStringList m_errors;
+};
+
+void TestReadability::initTestCase()
+{
+    InstallFontSubstitutes();
+    SetErrorSink([this](const QString &message) { m_errors.append(message); });
+}
+
+void TestReadability::init()
+{
+    m_errors.clear();
+    m_window = std::make_unique<TFZRSComaInfo>();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestReadability::cleanup()
+{
+    m_window.reset();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+}
+
+void TestReadability::search(const QString &name)
+{
+    QInputMethodEvent event;
+    event.setCommitString(name);
+    QCoreApplication::sendEvent(w().e_Name, &event);
+    QTest::keyClick(w().e_Name, Qt::Key_Return);
+}
+
+void TestReadability::keyCommandCopiesTheWholeDetail_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("text");
+    // Titles in parentheses; a koma whose acquisition row has only its galaxy; two-line cells
+    // (Korean, a break, the Japanese) that copy as one line each.
+    QTest::newRow("토라마루") << u"토라마루"_s
+                              << u"이름 : 토라마루\n출연작 : 돌격! 남자훈련소 (魁!!男塾)\n"
+                                 "능력 : 돌격 (突擊)\n"_s;
+    QTest::newRow("긴씨") << u"긴씨"_s
+                          << u"\n은하 : 기본코마\n성계 : \n행성 : \n스테이지 : \n숨겨진행성 : \n"
+                             "대화 : 있음\n"_s;
+    QTest::newRow("세나") << u"세나"_s
+                          << u"\n성계 : 기술의 성계 (技の星系)\n행성 : 아이실드21 (アイシ-ルド21)\n"
+                             "스테이지 : 1 - 1\n"_s;
+}
+
+void TestReadability::keyCommandCopiesTheWholeDetail()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, text);
+    search(query);
+    const int komaNo = w().SelectedKomaNo();
+    QVERIFY(komaNo >= 0);
+    QGuiApplication::clipboard()->clear();
+    // From wherever the keyboard is: the name box, then the result list.
+    for (QWidget *focus : {static_cast<QWidget *>(w().e_Name), static_cast<QWidget *>(w().lb_List)}) {
+        focus->setFocus();
+        QTest::keySequence(focus, CopyDetailKeys());
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(text), qPrintable(copied));
+        QCOMPARE(copied, KomaDetailText(DescribeKoma(komaNo)));
+        QCOMPARE(copied.count(u'\n'), 10);
+        QVERIFY(!copied.contains(u'\r'));
+        QGuiApplication::clipboard()->clear();
+    }
+}
+
+void TestReadability::keyCommandWithNothingShownCopiesNothing()
+{
+    search(u"없는이름"_s);
+    QCOMPARE(w().lb_List->count(), 0);
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    QTest::keySequence(w().e_Name, CopyDetailKeys());
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+}
+
+void TestReadability::valueTextIsSelectableWithoutTakingTheFocus_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("talkDialog");
+    for (const char *name : {"l_Name", "l_Appearance", "l_AbilityJ", "l_Area2", "l_Stage"})
+        QTest::newRow(name) << u"세나"_s << QString::fromLatin1(name) << false;
+    // 손오공 (koma 170) has talk lines; the dialog opens at its first size.
+    QTest::newRow("l_Talk1") << u"손오공"_s << u"l_Talk1"_s << true;
+}
+
+void TestReadability::valueTextIsSelectableWithoutTakingTheFocus()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, label);
+    QFETCH(bool, talkDialog);
+    search(query);
+    std::unique_ptr<TFTalkComa> dialog;
+    QWidget *window = &w();
+    if (talkDialog) {
+        dialog = std::make_unique<TFTalkComa>(w().ImgL_Face, &w());
+        dialog->SetBattleKoma(w().SelectedKomaNo(), StrictToInt(KomaTable[w().SelectedKomaNo()][TalkNo]));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        window = dialog.get();
+    }
+    auto *shown = window->findChild<QLabel *>(label);
+    QVERIFY(shown);
+    QVERIFY(!shown->text().isEmpty());
+    QWidget *focusBefore = QApplication::focusWidget();
+
+    // From the first character's top to the last one's bottom: every line of the text.
+    const QPoint end(shown->width() - 1, shown->height() - 1);
+    QTest::mousePress(shown, Qt::LeftButton, {}, QPoint(0, 1));
+    QTest::mouseMove(shown, end);
+    QTest::mouseRelease(shown, Qt::LeftButton, {}, end);
+    QCOMPARE(shown->selectedText().replace(QChar::ParagraphSeparator, u'\n'), shown->text());
+    QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+}
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"
