@@ -2,6 +2,7 @@
 #include "ResultList.h"
 
 #include "Accessibility.h"
+#include "FocusFrame.h"
 #include "KomaLookup.h"
 
 #include <QHelpEvent>
@@ -11,6 +12,7 @@ TResultList::TResultList(QWidget *parent)
     : QListWidget(parent), m_readerPresent(QAccessible::isActive())
 {
     QAccessible::installActivationObserver(this);
+    setItemDelegate(new TFocusFrameDelegate(this));
     m_forgetKoma =
         connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_koma.clear(); });
 }

@@ -7,6 +7,7 @@
 #include "ErrorReporter.h"
 #include "Fonts.h"
 #include "KomaLookup.h"
+#include "ResultList.h"
 #include "Tables.h"
 #include "UTalkComa.h"
 #include "UZRSComaInfo.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void keyCommandWithNothingShownCopiesNothing();
     void valueTextIsSelectableWithoutTakingTheFocus_data();
     void valueTextIsSelectableWithoutTakingTheFocus();
+    void resultListShowsWhereTheKeyboardIs_data();
+    void resultListShowsWhereTheKeyboardIs();
 
 private:
     TFZRSComaInfo &w() { return *m_window; }
@@ -157,6 +160,48 @@ void TestReadability::valueTextIsSelectableWithoutTakingTheFocus()
     QCOMPARE(shown->selectedText().replace(QChar::ParagraphSeparator, u'\n'), shown->text());
     QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
     QCOMPARE(QApplication::focusWidget(), focusBefore);
+}
+
+void TestReadability::resultListShowsWhereTheKeyboardIs_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<int>("row");
+    QTest::newRow("clicked into") << Qt::MouseFocusReason << 3;
+    QTest::newRow("reached by Tab") << Qt::TabFocusReason << 0;
+}
+
+void TestReadability::resultListShowsWhereTheKeyboardIs()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(int, row);
+    TResultList *list = w().lb_List;
+    list->setCurrentRow(row);
+    const QImage before = list->viewport()->grab().toImage();
+    list->setFocus(reason);
+    QVERIFY(list->hasFocus());
+    const QImage focused = list->viewport()->grab().toImage();
+    const QRect current = list->visualItemRect(list->item(row));
+
+    // The current entry changes visibly along its outline (a shade that differs by a few levels,
+    // as some styles' focus frame on the selection does, is not seen); no other entry changes.
+    const auto apart = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    };
+    int seen = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const int difference = apart(before.pixel(x, y), focused.pixel(x, y));
+            if (difference == 0)
+                continue;
+            QVERIFY2(current.contains(x, y), qPrintable(u"%1,%2 outside the entry"_s.arg(x).arg(y)));
+            seen += difference >= 192;
+        }
+    }
+    QVERIFY2(seen >= (current.width() + current.height()) / 2, qPrintable(QString::number(seen)));
+
+    // The focus gone, the entry looks as it did.
+    w().e_Name->setFocus();
+    QCOMPARE(list->viewport()->grab().toImage(), before);
 }
 
 QTEST_MAIN(TestReadability)
