@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "Convert.h"
 #include "CopyText.h"
+#include "DarkPalette.h"
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
@@ -55,6 +56,11 @@ TFTalkComa::TFTalkComa(const TFaceImageList &faces, QWidget *parent, TalkCellSou
     }
     Label6->adjustSize();
     MakeSelectable({l_Talk1, l_Talk2, l_Talk3});
+    // The layout's navy rule, lighter under a dark palette.
+    if (IsDarkPalette(palette()))
+        Shape1->setStyleSheet(u"background-color: %1;"_s.arg(
+            ReadableColour(QColor(NavyRule), palette(), RuleContrast).name()));
+    KeepRadioRingsVisible({rb_BCALL, rb_BC4, rb_BC5, rb_BC6, rb_BC7, rb_BC8});
 
     // One group for the six size buttons, ids = tags. No button is checked yet, so the first
     // check from code reports a change like every later one.

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "BaseLib.h"
 #include "Convert.h"
+#include "DarkPalette.h"
 #include "CopyText.h"
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
@@ -187,7 +188,7 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     // Red through the palette, not a style sheet: a style sheet would take the label out of the
     // window's font.
     QPalette hidden = l_HiddenArea->palette();
-    hidden.setColor(QPalette::WindowText, Qt::red);
+    hidden.setColor(QPalette::WindowText, ReadableColour(Qt::red, hidden, SmoothedTextContrast));
     l_HiddenArea->setPalette(hidden);
     l_HiddenArea->setForegroundRole(QPalette::WindowText); // not ButtonText, as on button face
 
@@ -208,11 +209,13 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     // The navy rule under the buttons: the panel's background, filled (a style sheet would do
     // the same at many times the cost).
     QPalette rule = Shape1->palette();
-    rule.setColor(Shape1->backgroundRole(), QColor(0x00, 0x00, 0x80));
+    rule.setColor(Shape1->backgroundRole(),
+                  ReadableColour(QColor(NavyRule), rule, RuleContrast));
     Shape1->setPalette(rule);
 
     // The mode buttons form one group whose ids are their tags (the search modes); only the
     // checked one is a tab stop.
+    KeepRadioRingsVisible({rb_Name, rb_Appearance, rb_Ability});
     m_modeGroup = new QButtonGroup(this);
     for (QRadioButton *button : {rb_Name, rb_Appearance, rb_Ability}) {
         m_modeGroup->addButton(button, button->property("tag").toInt());

@@ -4,6 +4,7 @@
 // and rows tall enough for their glyphs.
 #include "Convert.h"
 #include "CopyText.h"
+#include "DarkPalette.h"
 #include "ErrorReporter.h"
 #include "Fonts.h"
 #include "KomaLookup.h"
@@ -13,12 +14,52 @@
 #include "UZRSComaInfo.h"
 
 #include <QClipboard>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The colour most pixels of the picture have: the background behind what it shows.
+QRgb Background(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    return std::max_element(counts.cbegin(), counts.cend()).key();
+}
+
+// The strongest contrast any pixel of `area` in the picture has against the background.
+double StrongestContrast(const QImage &picture, const QRect &area)
+{
+    const QColor background(Background(picture));
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, ContrastRatio(QColor(picture.pixel(x, y)), background));
+    return strongest;
+}
+
+// A dark palette as a dark desktop theme hands it to the application: light text on a dark grey
+// face.
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
+} // namespace
 
 class TestReadability : public QObject
 {
@@ -36,6 +77,8 @@ private Q_SLOTS:
     void valueTextIsSelectableWithoutTakingTheFocus();
     void resultListShowsWhereTheKeyboardIs_data();
     void resultListShowsWhereTheKeyboardIs();
+    void coloursUnderEitherPalette_data();
+    void coloursUnderEitherPalette();
 
 private:
     TFZRSComaInfo &w() { return *m_window; }
@@ -202,6 +245,62 @@ void TestReadability::resultListShowsWhereTheKeyboardIs()
     // The focus gone, the entry looks as it did.
     w().e_Name->setFocus();
     QCOMPARE(list->viewport()->grab().toImage(), before);
+}
+
+void TestReadability::coloursUnderEitherPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestReadability::coloursUnderEitherPalette()
+{
+    QFETCH(bool, dark);
+    struct PaletteForTheTest
+    {
+        QPalette saved = QApplication::palette();
+        ~PaletteForTheTest() { QApplication::setPalette(saved); }
+    } restore;
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    m_window = std::make_unique<TFZRSComaInfo>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    search(u"토라마루"_s); // a koma with a hidden planet
+    TFTalkComa talk(w().ImgL_Face, &w());
+    talk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&talk));
+
+    const QImage hidden = w().l_HiddenArea->grab().toImage();
+    // The colours themselves: the same hue as the layout's red and navy; under a light palette
+    // the very same colours.
+    const QColor hiddenColour = w().l_HiddenArea->palette().color(QPalette::WindowText);
+    const QColor ruleColour(w().Shape1->grab().toImage().pixel(0, 0));
+    const QColor talkRuleColour(talk.Shape1->grab().toImage().pixel(0, 0));
+    QCOMPARE(hiddenColour.hslHue(), 0);
+    QCOMPARE(ruleColour.hslHue(), 240);
+    QCOMPARE(talkRuleColour, ruleColour);
+    if (!dark) {
+        QCOMPARE(hiddenColour, QColor(Qt::red));
+        QCOMPARE(ruleColour, QColor(NavyRule));
+        return;
+    }
+
+    // Against what is behind them, by pixels: the text's glyphs, the rule, and the unchecked
+    // radio buttons' rings (the indicator at the button's left end).
+    QVERIFY2(StrongestContrast(hidden, hidden.rect()) >= TextContrast,
+             qPrintable(QString::number(StrongestContrast(hidden, hidden.rect()))));
+    const QColor topFace(Background(w().p_Top->grab().toImage()));
+    QVERIFY(ContrastRatio(ruleColour, topFace) >= RuleContrast);
+    QVERIFY(ContrastRatio(talkRuleColour, QColor(Background(talk.grab().toImage()))) >=
+            RuleContrast);
+    for (QRadioButton *button : {w().rb_Appearance, talk.rb_BC4, talk.rb_BCALL}) {
+        QVERIFY(!button->isChecked());
+        const QImage shot = button->grab().toImage();
+        const double ring = StrongestContrast(shot, QRect(0, 0, shot.height(), shot.height()));
+        QVERIFY2(ring >= RuleContrast, qPrintable(button->objectName() + u' ' + QString::number(ring)));
+    }
 }
 
 QTEST_MAIN(TestReadability)
