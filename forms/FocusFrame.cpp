@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "FocusFrame.h"
 
+#include "GlyphRows.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 void TFocusFrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const
@@ -16,4 +20,12 @@ void TFocusFrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+QSize TFocusFrameDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), GlyphRowHeight(option.font)));
+    return size;
 }

@@ -9,6 +9,7 @@
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
+#include "GlyphRows.h"
 #include "Fonts.h"
 #include "KomaLookup.h"
 #include "Tables.h"
@@ -202,6 +203,8 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
         list->setPreparePopup([this, list, listPopups](QAbstractItemView *popup) {
             GivePopupTheListFont(list, popup);
             list->setStyle(listPopups);
+            // After the style: a new style makes the list choose its delegate again.
+            popup->setItemDelegate(new TGlyphRowDelegate(popup->itemDelegate(), popup));
             // An open list has the keyboard in its popup's view; see eventFilter.
             popup->installEventFilter(this);
         });

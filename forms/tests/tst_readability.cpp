@@ -13,13 +13,20 @@
 #include "UTalkComa.h"
 #include "UZRSComaInfo.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+#include <QTextLayout>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QTest>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +66,38 @@ QPalette DarkPalette()
     return dark;
 }
 
+// The rows of the picture, counted from the top of a row `rowHeight` high, that the ink of
+// `text` covers when it is drawn as the styles draw an entry: its line centred in the row.
+std::pair<int, int> InkRows(const QString &text, const QFont &font, int rowHeight)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    const int margin = 20;
+    QImage picture(int(line.naturalTextWidth()) + 2 * margin, rowHeight + 2 * margin,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::black);
+        layout.draw(&painter,
+                    QPointF(margin, margin + (rowHeight - qRound(line.height())) / 2));
+    }
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = std::min(top, y - margin);
+                bottom = std::max(bottom, y - margin);
+            }
+        }
+    }
+    return {top, bottom};
+}
+
 } // namespace
 
 class TestReadability : public QObject
@@ -79,6 +118,8 @@ private Q_SLOTS:
     void resultListShowsWhereTheKeyboardIs();
     void coloursUnderEitherPalette_data();
     void coloursUnderEitherPalette();
+    void rowsHoldTheirGlyphs_data();
+    void rowsHoldTheirGlyphs();
 
 private:
     TFZRSComaInfo &w() { return *m_window; }
@@ -300,6 +341,74 @@ void TestReadability::coloursUnderEitherPalette()
         const QImage shot = button->grab().toImage();
         const double ring = StrongestContrast(shot, QRect(0, 0, shot.height(), shot.height()));
         QVERIFY2(ring >= RuleContrast, qPrintable(button->objectName() + u' ' + QString::number(ring)));
+    }
+}
+
+void TestReadability::rowsHoldTheirGlyphs_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("layoutRowHeight"); // 0: as the face needs
+    // The face the layouts were measured in keeps their 12-pixel rows; the Korean faces a desktop
+    // may have instead get what they need.
+    QTest::newRow("NanumGothicCoding") << u"NanumGothicCoding"_s << 12;
+    for (const char *face :
+         {"Noto Sans CJK KR", "Noto Sans Mono CJK KR", "UnDotum", "Baekmuk Gulim", "Baekmuk Dotum"})
+        QTest::newRow(face) << QString::fromLatin1(face) << 0;
+}
+
+void TestReadability::rowsHoldTheirGlyphs()
+{
+    QFETCH(QString, face);
+    QFETCH(int, layoutRowHeight);
+    if (!QFontDatabase::hasFamily(face))
+        QSKIP("face not installed (scripts/test.sh installs it)");
+    struct StandIn
+    {
+        explicit StandIn(const QString &family)
+        {
+            QFont::removeSubstitutions(u"굴림체"_s);
+            QFont::insertSubstitution(u"굴림체"_s, family);
+        }
+        ~StandIn()
+        {
+            QFont::removeSubstitutions(u"굴림체"_s);
+            InstallFontSubstitutes();
+        }
+    } standIn(face);
+    m_window = std::make_unique<TFZRSComaInfo>();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QFontInfo(w().lb_List->font()).family(), face);
+
+    // Every text of the result list (all 305 names) and of both drop-down lists, open.
+    const auto check = [&](QAbstractItemView *view, int expectedRows, int shownRows) {
+        const QAbstractItemModel *model = view->model();
+        QCOMPARE(model->rowCount(), expectedRows);
+        const int rowHeight = view->visualRect(model->index(0, 0)).height();
+        if (layoutRowHeight > 0)
+            QCOMPARE(rowHeight, layoutRowHeight);
+        int visible = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            QCOMPARE(view->sizeHintForIndex(index).height(), rowHeight);
+            visible += view->viewport()->rect().contains(view->visualRect(index));
+            const QString text = index.data().toString();
+            const auto [top, bottom] = InkRows(text, view->font(), rowHeight);
+            QVERIFY2(top >= 0 && bottom < rowHeight,
+                     qPrintable(u"%1: ink %2..%3 in a row of %4"_s.arg(text).arg(top).arg(bottom).arg(rowHeight)));
+        }
+        if (shownRows > 0)
+            QCOMPARE(visible, shownRows);
+    };
+    check(w().lb_List, KomaCount, 0);
+    for (auto [button, list, count] : {std::tuple{w().rb_Appearance, w().cb_Appearance, SeriesCount},
+                                       std::tuple{w().rb_Ability, w().cb_Ability, AbilityCount}}) {
+        button->click();
+        list->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));
+        check(list->view(), count, 24);
+        list->hidePopup();
     }
 }
 
