@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -45,6 +47,17 @@ FontStandIns ChooseFontStandIns(const QStringList &families,
         standIns.aboutFace = AboutFace;
     else
         standIns.missingPackages << AboutFacePackage;
+    const auto drawsHangul = [](const QString &family) {
+        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean);
+    };
+    if (!standIns.windowFace.isEmpty() && drawsHangul(standIns.windowFace)) {
+        standIns.hangulFace = standIns.windowFace;
+    } else if (!standIns.missingPackages.isEmpty()) {
+        // Only the notice needs it, and only when it is shown: the database is asked no more.
+        const auto found = std::find_if(families.cbegin(), families.cend(), drawsHangul);
+        if (found != families.cend())
+            standIns.hangulFace = *found;
+    }
     return standIns;
 }
 
@@ -80,6 +93,12 @@ QString MissingFontsNotice(const FontStandIns &standIns)
     if (standIns.missingPackages.isEmpty())
         return {};
     const QString packages = standIns.missingPackages.join(u' ');
+    // Korean letters would come out as empty boxes, all but the command line.
+    if (standIns.hangulFace.isEmpty())
+        return u"No installed font has Korean letters, so the windows of this program show empty "
+               u"boxes in place of their text.\n"
+               u"Install these packages, then start the program again:\n\n"
+               u"    sudo apt install %1"_s.arg(packages);
     return u"화면 배치에 쓰는 글꼴이 설치되어 있지 않아 글자가 잘리거나 겹쳐 보일 수 있습니다.\n"
            u"다음 패키지를 설치한 뒤 프로그램을 다시 시작하십시오:\n\n"
            u"    sudo apt install %1"_s.arg(packages);

@@ -18,6 +18,9 @@ struct FontStandIns
     QString windowFace; // for "굴림체"
     QString aboutFace;  // for "Kristen ITC"
     QStringList missingPackages;
+    // A family that draws Hangul (the window's stand-in when it does), for the notice; empty when
+    // no installed face has Korean letters.
+    QString hangulFace;
 };
 
 // Picks the stand-ins from `families` (what the font database holds). The faces the layouts
@@ -38,7 +41,7 @@ void InstallFontSubstitutes(const FontStandIns &standIns);
 void InstallFontSubstitutes();
 
 // The one-time notice for the user when a layout face is missing (empty when none is): which
-// Debian packages to install, in Korean.
+// Debian packages to install, in Korean, or in English when no face could draw Korean.
 QString MissingFontsNotice(const FontStandIns &standIns);
 
 // The font of every control that does not set its own: "굴림체", a character height of 12

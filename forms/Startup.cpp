@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -41,10 +42,22 @@ void NoticeMissingFonts(QWidget *window, const FontStandIns &standIns)
         return;
     std::fprintf(stderr, "zrs-koma-info: %s\n", notice.toLocal8Bit().constData());
     // Tied to the window: should it be gone before the loop runs, there is no one to tell.
-    QTimer::singleShot(0, window, [window, notice] {
+    const QString hangulFace = standIns.hangulFace;
+    QTimer::singleShot(0, window, [window, notice, hangulFace] {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), notice,
                         QMessageBox::Ok, window);
         box.setObjectName(u"FontNotice"_s);
+        if (hangulFace.isEmpty()) {
+            // The caption and the button too: the title is Korean, the button's text comes
+            // from the toolkit's Korean catalogue.
+            box.setWindowTitle(u"ZRS Koma Info"_s);
+            box.button(QMessageBox::Ok)->setText(u"OK"_s);
+        } else {
+            // In a face known to have Hangul, not left to the font matcher's fallbacks.
+            QFont font = box.font();
+            font.setFamilies({hangulFace});
+            box.setFont(font);
+        }
         box.exec();
     });
 }
