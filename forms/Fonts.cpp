@@ -17,12 +17,16 @@ const QString WindowFace = u"NanumGothicCoding"_s;
 const QString WindowFacePackage = u"fonts-nanum"_s;
 // No other face Debian ships has those metrics. The nearest is this one: the same fixed Latin
 // advance, so captions padded with spaces still line up, but its Hangul is a pixel narrower and
-// its lines are 17 pixels high, so tall that the 12-pixel labels clip.
+// its lines are 17 pixels high at 12 pixels, so it is drawn smaller (StandInPixelSize).
 const QString WindowFaceFallback = u"Noto Sans Mono CJK KR"_s;
 
 // Latin only; Hangul in the about box falls back to the system's Korean face.
 const QString AboutFace = u"Comic Neue"_s;
 const QString AboutFacePackage = u"fonts-comic-neue"_s;
+
+constexpr int LayoutPixels = 12;
+// The window font's size, once the stand-ins are registered.
+int WindowPixels = LayoutPixels;
 
 } // namespace
 
@@ -47,33 +51,56 @@ FontStandIns ChooseFontStandIns(const QStringList &families,
         standIns.aboutFace = AboutFace;
     else
         standIns.missingPackages << AboutFacePackage;
-    const auto drawsHangul = [](const QString &family) {
-        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean);
-    };
-    if (!standIns.windowFace.isEmpty() && drawsHangul(standIns.windowFace)) {
+    if (!standIns.windowFace.isEmpty() && DrawsHangul(standIns.windowFace)) {
         standIns.hangulFace = standIns.windowFace;
     } else if (!standIns.missingPackages.isEmpty()) {
-        // Only the notice needs it, and only when it is shown: the database is asked no more.
-        const auto found = std::find_if(families.cbegin(), families.cend(), drawsHangul);
+        // With the layout's face there the database is asked no more.
+        const auto found = std::find_if(families.cbegin(), families.cend(), DrawsHangul);
         if (found != families.cend())
             standIns.hangulFace = *found;
+        // A face that has Hangul and can be measured, rather than the font matcher's pick.
+        if (standIns.windowFace.isEmpty())
+            standIns.windowFace = standIns.hangulFace;
     }
     return standIns;
 }
 
+int StandInPixelSize(const QString &family)
+{
+    // The face the layouts were measured in: its 12-pixel lines are 12 pixels high.
+    if (family == WindowFace)
+        return LayoutPixels;
+    QFont font(family);
+    int pixels = LayoutPixels;
+    for (; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= LayoutPixels)
+            break;
+    }
+    return pixels;
+}
+
 void InstallFontSubstitutes(const FontStandIns &standIns)
 {
-    if (!standIns.windowFace.isEmpty())
+    WindowPixels = LayoutPixels;
+    if (!standIns.windowFace.isEmpty()) {
         QFont::insertSubstitution(u"굴림체"_s, standIns.windowFace);
+        WindowPixels = StandInPixelSize(standIns.windowFace);
+    }
     if (!standIns.aboutFace.isEmpty())
         QFont::insertSubstitution(u"Kristen ITC"_s, standIns.aboutFace);
 }
 
+bool DrawsHangul(const QString &family)
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean);
+}
+
 bool FitsWindowLayout(const QString &family)
 {
-    if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean))
+    if (!DrawsHangul(family))
         return false;
-    const int pixels = WindowFont().pixelSize();
+    const int pixels = LayoutPixels;
     QFont font(family);
     font.setPixelSize(pixels);
     const QFontMetrics metrics(font);
@@ -113,7 +140,7 @@ QFont WindowFont()
     const QString family = u"굴림체"_s;
     const QStringList standIns = QFont::substitutes(family);
     font.setFamilies(standIns.isEmpty() ? QStringList{family} : standIns);
-    font.setPixelSize(12);
+    font.setPixelSize(WindowPixels);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     return font;

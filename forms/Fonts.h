@@ -23,16 +23,25 @@ struct FontStandIns
     QString hangulFace;
 };
 
+// Whether the font database's `family` has Korean letters.
+bool DrawsHangul(const QString &family);
+
+// The pixel size at which `family` stands in for "굴림체": the layouts' 12 pixels, or less for a
+// face whose lines are taller than that, so that every line fits the 12-pixel boxes the labels
+// have and lines 16 pixels apart never run into each other.
+int StandInPixelSize(const QString &family);
+
 // Picks the stand-ins from `families` (what the font database holds). The faces the layouts
 // were measured in come first. Without NanumGothicCoding its package is reported missing, and
 // the window takes the first other family that `fitsLayout` accepts, else the nearest face
-// Debian ships (Noto Sans Mono CJK KR, same Latin advance), else whatever Qt finds.
+// Debian ships (Noto Sans Mono CJK KR, same Latin advance), else the first face with Hangul, else
+// whatever Qt finds.
 FontStandIns ChooseFontStandIns(const QStringList &families,
                                 const std::function<bool(const QString &)> &fitsLayout);
 
 // Whether `family` can stand in for "굴림체" without moving or clipping anything: Korean, Latin
-// fixed at 6 and Hangul at 12 pixels wide, and no taller than the 12-pixel labels, at the window
-// font's size.
+// fixed at 6 and Hangul at 12 pixels wide, and no taller than the 12-pixel labels, at the
+// layouts' 12 pixels.
 bool FitsWindowLayout(const QString &family);
 
 // Registers the stand-ins. Call before the first window is made. The overload without an
@@ -45,5 +54,6 @@ void InstallFontSubstitutes();
 QString MissingFontsNotice(const FontStandIns &standIns);
 
 // The font of every control that does not set its own: "굴림체", a character height of 12
-// pixels (9 points at 96 dots per inch).
+// pixels (9 points at 96 dots per inch), or the stand-in's StandInPixelSize once
+// InstallFontSubstitutes registered it.
 QFont WindowFont();

@@ -59,7 +59,7 @@ TFCopyright::TFCopyright(QWidget *parent) : QDialog(parent)
                        static_cast<QWidget *>(l_Desc2), static_cast<QWidget *>(l_Desc3),
                        static_cast<QWidget *>(l_Desc4), static_cast<QWidget *>(l_Copyright1),
                        static_cast<QWidget *>(l_Copyright2), static_cast<QWidget *>(b_Close)})
-        pixels(w, 12);
+        pixels(w, WindowFont().pixelSize()); // 12, or less for a taller stand-in
 
     connect(b_Close, &QPushButton::clicked, this, [this] { b_CloseClick(b_Close); });
     FormCreate(this);

@@ -18,11 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool DrawsHangul(const QString &family)
-{
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean);
-}
-
 bool HasHangul(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(),
