@@ -6,6 +6,7 @@
 //   grab_readability <output directory> noto       the main window with Noto Sans CJK KR alone
 //   grab_readability <output directory> dropdown   the ability drop-down list open
 //   grab_readability <output directory> dark       the main window under a dark palette
+#include "DarkPaletteFixture.h"
 #include "ErrorReporter.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
@@ -35,17 +36,6 @@ bool save(const QPixmap &picture, const QString &path)
     return saved;
 }
 
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    return dark;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -63,7 +53,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramIcon());
     InstallToolkitTranslation();
     if (scene == u"dark")
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(DarkPaletteFixture());
 
     QStringList families = QFontDatabase::families();
     if (scene == u"noto") {

@@ -5,6 +5,7 @@
 #include "Convert.h"
 #include "CopyText.h"
 #include "DarkPalette.h"
+#include "DarkPaletteFixture.h"
 #include "ErrorReporter.h"
 #include "Fonts.h"
 #include "KomaLookup.h"
@@ -53,18 +54,6 @@ double StrongestContrast(const QImage &picture, const QRect &area)
     return strongest;
 }
 
-// A dark palette as a dark desktop theme hands it to the application: light text on a dark grey
-// face.
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    return dark;
-}
 
 // The rows of the picture, counted from the top of a row `rowHeight` high, that the ink of
 // `text` covers when it is drawn as the styles draw an entry: its line centred in the row.
@@ -304,7 +293,7 @@ void TestReadability::coloursUnderEitherPalette()
         ~PaletteForTheTest() { QApplication::setPalette(saved); }
     } restore;
     if (dark)
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(DarkPaletteFixture());
     m_window = std::make_unique<TFZRSComaInfo>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
