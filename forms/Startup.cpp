@@ -4,10 +4,10 @@
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPixmapCache>

@@ -4,13 +4,13 @@
 #include "Accessibility.h"
 #include "BaseLib.h"
 #include "Convert.h"
-#include "DarkPalette.h"
 #include "CopyText.h"
+#include "DarkPalette.h"
 #include "DesktopWindow.h"
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
-#include "GlyphRows.h"
 #include "Fonts.h"
+#include "GlyphRows.h"
 #include "KomaLookup.h"
 #include "Tables.h"
 #include "UCopyright.h"
@@ -212,8 +212,7 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     // The navy rule under the buttons: the panel's background, filled (a style sheet would do
     // the same at many times the cost).
     QPalette rule = Shape1->palette();
-    rule.setColor(Shape1->backgroundRole(),
-                  ReadableColour(QColor(NavyRule), rule, RuleContrast));
+    rule.setColor(Shape1->backgroundRole(), ReadableColour(QColor(NavyRule), rule, RuleContrast));
     Shape1->setPalette(rule);
 
     // The mode buttons form one group whose ids are their tags (the search modes); only the

@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     const QStringList scenes = {u"notice"_s, u"noto"_s, u"dropdown"_s, u"dark"_s};
     if (arguments.size() != 3 || !scenes.contains(arguments.at(2))) {
-        std::fprintf(stderr, "usage: grab_readability <output directory> notice|noto|dropdown|dark\n");
+        std::fprintf(stderr,
+                     "usage: grab_readability <output directory> notice|noto|dropdown|dark\n");
         return 2;
     }
     const QDir out(arguments.at(1));
@@ -109,9 +110,8 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(window.e_Name, &query);
         RunGuarded([&] { window.b_SearchClick(nullptr); });
         QTimer::singleShot(100, &window, [&] {
-            ok = save(window.grab(),
-                      out.filePath(scene == u"dark" ? u"main-window-dark.png"_s
-                                                    : u"main-window-noto.png"_s));
+            ok = save(window.grab(), out.filePath(scene == u"dark" ? u"main-window-dark.png"_s
+                                                                   : u"main-window-noto.png"_s));
             window.close();
         });
     });

@@ -38,16 +38,19 @@ QStringList Misfits(QWidget *window)
             width = std::max(width, metrics.horizontalAdvance(line));
         const int height = int(lines.size()) * metrics.height();
         if (width > label->width() || height > label->height())
-            misfits << u"%1 \"%2\": %3 x %4 in a box of %5 x %6"_s.arg(label->objectName(),
-                                                                     label->text())
-                           .arg(width).arg(height).arg(label->width()).arg(label->height());
+            misfits << u"%1 \"%2\": %3 x %4 in a box of %5 x %6"_s
+                           .arg(label->objectName(), label->text())
+                           .arg(width)
+                           .arg(height)
+                           .arg(label->width())
+                           .arg(label->height());
     }
     for (qsizetype i = 0; i < shown.size(); ++i)
         for (qsizetype j = i + 1; j < shown.size(); ++j)
             if (shown[i]->parentWidget() == shown[j]->parentWidget() &&
                 shown[i]->geometry().intersects(shown[j]->geometry()))
                 misfits << u"%1 and %2 overlap"_s.arg(shown[i]->objectName(),
-                                                       shown[j]->objectName());
+                                                      shown[j]->objectName());
     return misfits;
 }
 

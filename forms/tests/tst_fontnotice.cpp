@@ -91,8 +91,8 @@ void TestFontNotice::noticeIsReadable_data()
 {
     QTest::addColumn<QString>("face"); // the one Korean face; empty: whatever is installed
     QTest::newRow("installed faces without the layout's") << QString();
-    for (const char *face : {"Noto Sans CJK KR", "Noto Sans Mono CJK KR", "UnDotum",
-                             "Baekmuk Gulim"})
+    for (const char *face :
+         {"Noto Sans CJK KR", "Noto Sans Mono CJK KR", "UnDotum", "Baekmuk Gulim"})
         QTest::newRow(face) << QString::fromLatin1(face);
 }
 
@@ -104,9 +104,10 @@ void TestFontNotice::noticeIsReadable()
     if (!face.isEmpty()) {
         if (!families.contains(face))
             QSKIP("face not installed (scripts/test.sh installs it)");
-        families.erase(std::remove_if(families.begin(), families.end(),
-                                      [&](const QString &f) { return f != face && DrawsHangul(f); }),
-                       families.end());
+        families.erase(
+            std::remove_if(families.begin(), families.end(),
+                           [&](const QString &f) { return f != face && DrawsHangul(f); }),
+            families.end());
     }
     const FontStandIns standIns = ChooseFontStandIns(families, FitsWindowLayout);
     QVERIFY(standIns.missingPackages.contains(u"fonts-nanum"_s));

@@ -18,11 +18,11 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPainter>
-#include <QTextLayout>
 #include <QHash>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -54,7 +54,6 @@ double StrongestContrast(const QImage &picture, const QRect &area)
     return strongest;
 }
 
-
 // The rows of the picture, counted from the top of a row `rowHeight` high, that the ink of
 // `text` covers when it is drawn as the styles draw an entry: its line centred in the row.
 std::pair<int, int> InkRows(const QString &text, const QFont &font, int rowHeight)
@@ -71,8 +70,7 @@ std::pair<int, int> InkRows(const QString &text, const QFont &font, int rowHeigh
     {
         QPainter painter(&picture);
         painter.setPen(Qt::black);
-        layout.draw(&painter,
-                    QPointF(margin, margin + (rowHeight - qRound(line.height())) / 2));
+        layout.draw(&painter, QPointF(margin, margin + (rowHeight - qRound(line.height())) / 2));
     }
     int top = INT_MAX;
     int bottom = INT_MIN;
@@ -173,7 +171,8 @@ void TestReadability::keyCommandCopiesTheWholeDetail()
     QVERIFY(komaNo >= 0);
     QGuiApplication::clipboard()->clear();
     // From wherever the keyboard is: the name box, then the result list.
-    for (QWidget *focus : {static_cast<QWidget *>(w().e_Name), static_cast<QWidget *>(w().lb_List)}) {
+    for (QWidget *focus :
+         {static_cast<QWidget *>(w().e_Name), static_cast<QWidget *>(w().lb_List)}) {
         focus->setFocus();
         QTest::keySequence(focus, CopyDetailKeys());
         const QString copied = QGuiApplication::clipboard()->text();
@@ -215,7 +214,8 @@ void TestReadability::valueTextIsSelectableWithoutTakingTheFocus()
     QWidget *window = &w();
     if (talkDialog) {
         dialog = std::make_unique<TFTalkComa>(w().ImgL_Face, &w());
-        dialog->SetBattleKoma(w().SelectedKomaNo(), StrictToInt(KomaTable[w().SelectedKomaNo()][TalkNo]));
+        dialog->SetBattleKoma(w().SelectedKomaNo(),
+                              StrictToInt(KomaTable[w().SelectedKomaNo()][TalkNo]));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         window = dialog.get();
@@ -266,7 +266,8 @@ void TestReadability::resultListShowsWhereTheKeyboardIs()
             const int difference = apart(before.pixel(x, y), focused.pixel(x, y));
             if (difference == 0)
                 continue;
-            QVERIFY2(current.contains(x, y), qPrintable(u"%1,%2 outside the entry"_s.arg(x).arg(y)));
+            QVERIFY2(current.contains(x, y),
+                     qPrintable(u"%1,%2 outside the entry"_s.arg(x).arg(y)));
             seen += difference >= 192;
         }
     }
@@ -329,7 +330,8 @@ void TestReadability::coloursUnderEitherPalette()
         QVERIFY(!button->isChecked());
         const QImage shot = button->grab().toImage();
         const double ring = StrongestContrast(shot, QRect(0, 0, shot.height(), shot.height()));
-        QVERIFY2(ring >= RuleContrast, qPrintable(button->objectName() + u' ' + QString::number(ring)));
+        QVERIFY2(ring >= RuleContrast,
+                 qPrintable(button->objectName() + u' ' + QString::number(ring)));
     }
 }
 
@@ -384,15 +386,18 @@ void TestReadability::rowsHoldTheirGlyphs()
             visible += view->viewport()->rect().contains(view->visualRect(index));
             const QString text = index.data().toString();
             const auto [top, bottom] = InkRows(text, view->font(), rowHeight);
-            QVERIFY2(top >= 0 && bottom < rowHeight,
-                     qPrintable(u"%1: ink %2..%3 in a row of %4"_s.arg(text).arg(top).arg(bottom).arg(rowHeight)));
+            QVERIFY2(
+                top >= 0 && bottom < rowHeight,
+                qPrintable(u"%1: ink %2..%3 in a row of %4"_s.arg(text).arg(top).arg(bottom).arg(
+                    rowHeight)));
         }
         if (shownRows > 0)
             QCOMPARE(visible, shownRows);
     };
     check(w().lb_List, KomaCount, 0);
-    for (auto [button, list, count] : {std::tuple{w().rb_Appearance, w().cb_Appearance, SeriesCount},
-                                       std::tuple{w().rb_Ability, w().cb_Ability, AbilityCount}}) {
+    for (auto [button, list, count] :
+         {std::tuple{w().rb_Appearance, w().cb_Appearance, SeriesCount},
+          std::tuple{w().rb_Ability, w().cb_Ability, AbilityCount}}) {
         button->click();
         list->showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));

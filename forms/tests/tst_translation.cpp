@@ -37,13 +37,12 @@ void TestTranslation::toolkitTextsFollowTheLocale_data()
     // A locale without a catalogue (C, as under a bare login or a service) gets Korean.
     QTest::newRow("C falls back to Korean")
         << QLocale::c() << false << QLocale::Korean << u"실행 취소(&U)"_s << u"확인"_s;
-    QTest::newRow("Korean") << QLocale(u"ko_KR"_s) << false << QLocale::Korean
-                            << u"실행 취소(&U)"_s << u"확인"_s;
+    QTest::newRow("Korean") << QLocale(u"ko_KR"_s) << false << QLocale::Korean << u"실행 취소(&U)"_s
+                            << u"확인"_s;
     QTest::newRow("English keeps its catalogue")
         << QLocale(u"en_US"_s) << false << QLocale::English << u"&Undo"_s << u"OK"_s;
     // No catalogue installed at all: the toolkit's built-in English, and nothing breaks.
-    QTest::newRow("none installed")
-        << QLocale::c() << true << QLocale::C << u"&Undo"_s << u"OK"_s;
+    QTest::newRow("none installed") << QLocale::c() << true << QLocale::C << u"&Undo"_s << u"OK"_s;
 }
 
 void TestTranslation::toolkitTextsFollowTheLocale()
