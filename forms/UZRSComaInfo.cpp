@@ -224,8 +224,8 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
-    MakeSelectable({l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
-                    l_Area1, l_Area2, l_Area3, l_Stage});
+    MakeSelectableOnHover(p_Info, {l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability,
+                                   l_AbilityJ, l_Area1, l_Area2, l_Area3, l_Stage});
 
     connectHandlers();
     RunGuarded([this] { FormCreate(this); });

@@ -227,6 +227,9 @@ void TestReadability::valueTextIsSelectableWithoutTakingTheFocus()
 
     // From the first character's top to the last one's bottom: every line of the text.
     const QPoint end(shown->width() - 1, shown->height() - 1);
+    // The mouse comes over the label from elsewhere, as a hand does.
+    QTest::mouseMove(window, QPoint(1, 1));
+    QTest::mouseMove(shown, QPoint(0, 1));
     QTest::mousePress(shown, Qt::LeftButton, {}, QPoint(0, 1));
     QTest::mouseMove(shown, end);
     QTest::mouseRelease(shown, Qt::LeftButton, {}, end);
