@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ToolkitTranslation.h"
+#include "UCopyright.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,7 @@ class TestTranslation : public QObject
 private Q_SLOTS:
     void toolkitTextsFollowTheLocale_data();
     void toolkitTextsFollowTheLocale();
+    void quotedTextsStayAsQuoted();
     void cleanup();
 };
 
@@ -62,6 +64,16 @@ void TestTranslation::toolkitTextsFollowTheLocale()
     QCOMPARE(menu->actions().constFirst()->text().section(u'\t', 0, 0), undo);
     QMessageBox box(QMessageBox::Warning, u"t"_s, u"t"_s, QMessageBox::Ok);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
+}
+
+// The about box's caption and button are quoted in English and are not the toolkit's to change.
+void TestTranslation::quotedTextsStayAsQuoted()
+{
+    QCOMPARE(InstallToolkitTranslation(QLocale::c()).language(), QLocale::Korean);
+    TFCopyright box;
+    box.SetInfo(u"1.0"_s, u"a^b^c^d"_s);
+    QVERIFY2(box.windowTitle().startsWith(u"About... "_s), qPrintable(box.windowTitle()));
+    QCOMPARE(box.b_Close->text(), u"&Close"_s);
 }
 
 void TestTranslation::cleanup()
