@@ -56,6 +56,19 @@ void MeatMarkGlyph(QPainter &g)
     }
 }
 
+// The character for rice, centred at (x, y) and r from its centre to the ends of the cross: a
+// cross with a short stroke slanting in above each arm and a longer one sweeping out below.
+void RiceMarkGlyph(QPainter &g, double x, double y, double r)
+{
+    Ink::Stroke(g, QColor(200, 30, 40), r > 3 ? 1.2 : 0.9);
+    g.drawLine(QPointF(x - r, y), QPointF(x + r, y));
+    g.drawLine(QPointF(x, y - r), QPointF(x, y + r));
+    for (double s : {-1.0, 1.0}) {
+        g.drawLine(QPointF(x + 0.75 * r * s, y - 0.8 * r), QPointF(x + 0.3 * r * s, y - 0.3 * r));
+        g.drawLine(QPointF(x + 0.15 * r * s, y + 0.15 * r), QPointF(x + 0.8 * r * s, y + 0.8 * r));
+    }
+}
+
 // A second face on one side of the head (side -1 is the viewer's left), in profile looking
 // outwards: a bulge of the head with its own eye, brow, nose and mouth. The one on the viewer's
 // left laughs, the other is cold and set.
@@ -148,10 +161,11 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
         for (double x : {15.0, 17.0, 19.0})
             g.drawLine(QPointF(x, 25.5 + (x - 14) / 3), QPointF(x - 0.3, 28 + (x - 14) / 3));
     }
+    // A forehead that no hair covers: the marks on it can be drawn large and high.
+    const bool bare = look.hairStyle == HairStyle::None || look.hairStyle == HairStyle::Bald ||
+                      look.hairStyle == HairStyle::Buzz;
     if (look.has(ForeheadDots)) {
         // Six on a bare head; under a fringe, the two that stand where the brows would be.
-        const bool bare = look.hairStyle == HairStyle::None || look.hairStyle == HairStyle::Bald ||
-                          look.hairStyle == HairStyle::Buzz;
         if (bare) {
             Ink::Filled(g, QColor(70, 50, 50));
             for (int i = 0; i < 6; ++i)
@@ -169,6 +183,9 @@ void DrawMarks(QPainter &g, const TLook &look, const QColor &skin)
     }
     if (look.has(MeatMark))
         MeatMarkGlyph(g);
+    // Large on a bare forehead; under a fringe, small in the gap above the brows.
+    if (look.has(RiceMark))
+        bare ? RiceMarkGlyph(g, 23, 13.8, 4.2) : RiceMarkGlyph(g, 23, 17.1, 2.3);
     if (look.has(SideFaces)) {
         SideFace(g, skin, -1.0);
         SideFace(g, skin, 1.0);
@@ -216,13 +233,16 @@ void DrawEyes(QPainter &g, const TLook &look)
             g.drawLine(QPointF(x - 2.3, Y - 2.0), QPointF(x + 2.3, Y - 2.0));
             break;
         case Eyes::Big:
-            g.setPen(Ink::Pen(ink, 0.8));
-            g.setBrush(Qt::white);
+            // The iris fills the eye down to the lower lid and a heavy line lies over the top:
+            // with a white rim all round, a big eye at this size reads as a lens.
+            Ink::Filled(g, Qt::white);
             g.drawEllipse(QPointF(x, Y), 2.8, 3.3);
             Ink::Filled(g, iris);
-            g.drawEllipse(QPointF(x, Y + 0.5), 1.9, 2.4);
+            g.drawEllipse(QPointF(x, Y + 0.6), 2.3, 2.7);
             Ink::Filled(g, Qt::white);
-            g.drawEllipse(QPointF(x - 0.8, Y - 0.7), 0.7, 0.7);
+            g.drawEllipse(QPointF(x - 0.8, Y - 0.3), 0.8, 0.8);
+            Ink::Stroke(g, ink, 1.2);
+            g.drawArc(QRectF(x - 2.8, Y - 3.3, 5.6, 6.6), 20 * 16, 140 * 16);
             break;
         case Eyes::Narrow:
             Ink::Stroke(g, ink, 1.2);

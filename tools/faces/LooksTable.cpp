@@ -178,6 +178,7 @@ const TWords<Mark> MarkWords = {
     {"white_streak", WhiteStreak},
     {"dark_fringe", DarkFringe},
     {"lipstick", Lipstick},
+    {"rice_mark", RiceMark},
 };
 const TWords<Expression> ExpressionWords = {
     {"calm", Expression::Calm},     {"cheerful", Expression::Cheerful},

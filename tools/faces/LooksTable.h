@@ -172,6 +172,7 @@ enum Mark : unsigned {
     WhiteStreak = 1u << 23,
     DarkFringe = 1u << 24,
     Lipstick = 1u << 25,
+    RiceMark = 1u << 26,
 };
 enum class Item {
     None,

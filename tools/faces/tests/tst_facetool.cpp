@@ -46,6 +46,7 @@ private Q_SLOTS:
     void looksTableRefuses_data();
     void looksTableRefuses();
     void everyWordDraws();
+    void everyMarkShows();
     void giIsTheClothing_data();
     void giIsTheClothing();
 };
@@ -222,6 +223,32 @@ void TestFaceTool::everyWordDraws()
         }
         QVERIFY(seen.size() > 1);
     }
+}
+
+// A mark a koma is given shows on its face: drawn without it, the face is not the same. (A
+// forehead mark placed under the koma's fringe, say, is drawn and then covered.)
+void TestFaceTool::everyMarkShows()
+{
+    const auto pixels = [](int k, const QList<Looks::TLook> &heads) {
+        const QImage face = DrawKomaFace(k, heads);
+        return QByteArray(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes());
+    };
+    const QList<QList<Looks::TLook>> koma =
+        Looks::HeadsByKoma(Looks::ReadLooks(QStringLiteral(ZRS_LOOKS_TABLE)), KomaCount);
+    QStringList hidden;
+    for (int k = 0; k < KomaCount; ++k) {
+        const QByteArray drawn = pixels(k, koma[k]);
+        for (qsizetype h = 0; h < koma[k].size(); ++h)
+            for (unsigned bit = 1; bit != 0; bit <<= 1) {
+                if (!(koma[k][h].marks & bit))
+                    continue;
+                QList<Looks::TLook> without = koma[k];
+                without[h].marks &= ~bit;
+                if (pixels(k, without) == drawn)
+                    hidden << u"%1 %2 (mark bit %3)"_s.arg(k).arg(koma[k][h].name).arg(bit);
+            }
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u"; "_s)));
 }
 
 // A gi is what the koma wears, so its colour replaces the series' clothing colour on the
