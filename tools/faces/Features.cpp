@@ -233,8 +233,8 @@ void DrawEyes(QPainter &g, const TLook &look)
             g.drawLine(QPointF(x - 2.3, Y - 2.0), QPointF(x + 2.3, Y - 2.0));
             break;
         case Eyes::Big:
-            // The iris fills the eye down to the lower lid and a heavy line lies over the top:
-            // with a white rim all round, a big eye at this size reads as a lens.
+            // The iris fills the eye down to the lower lid under a heavy upper line: a thin ring
+            // with white all round the iris would read as a lens at this size.
             Ink::Filled(g, Qt::white);
             g.drawEllipse(QPointF(x, Y), 2.8, 3.3);
             Ink::Filled(g, iris);

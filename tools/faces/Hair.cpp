@@ -389,12 +389,12 @@ void DrawFrontHair(QPainter &g, HairStyle style, const QColor &hair)
         // and far back at the temples. The sides rise almost plumb and the spikes stand
         // upright, so the hair reads as tall rather than as a crown fanning out sideways.
         g.drawPolygon(Ink::Poly(
-            {QPointF(12.3, 17), QPointF(13.2, 11), QPointF(17.8, 9.6), QPointF(23, 14.2),
-             QPointF(28.2, 9.6), QPointF(32.8, 11), QPointF(33.7, 17), QPointF(34.6, 12),
-             QPointF(35.6, 3),   QPointF(33.0, 8),  QPointF(33.6, -1), QPointF(30.6, 5),
-             QPointF(29.8, -4),  QPointF(27.0, 3.5), QPointF(25.6, -6), QPointF(23, 3),
-             QPointF(20.4, -6),  QPointF(19.0, 3.5), QPointF(16.2, -4), QPointF(15.4, 5),
-             QPointF(12.4, -1),  QPointF(13.0, 8),  QPointF(10.4, 3),  QPointF(11.4, 12)}));
+            {QPointF(12.3, 17),  QPointF(13.2, 11),  QPointF(17.8, 9.6), QPointF(23, 14.2),
+             QPointF(28.2, 9.6), QPointF(32.8, 11),  QPointF(33.7, 17),  QPointF(34.6, 12),
+             QPointF(35.6, 3),   QPointF(33.0, 8),   QPointF(33.6, -1),  QPointF(30.6, 5),
+             QPointF(29.8, -4),  QPointF(27.0, 3.5), QPointF(25.6, -6),  QPointF(23, 3),
+             QPointF(20.4, -6),  QPointF(19.0, 3.5), QPointF(16.2, -4),  QPointF(15.4, 5),
+             QPointF(12.4, -1),  QPointF(13.0, 8),   QPointF(10.4, 3),   QPointF(11.4, 12)}));
         break;
     case HairStyle::SweptSpikes:
         // Spikes swept back and to one side, long over the right ear, with a parted fringe.

@@ -34,6 +34,12 @@ const QStringList LooksColumns = {u"no"_s,
                                   u"fringe"_s,
                                   u"note"_s};
 
+// A face's pixels, to compare two drawings.
+QByteArray Pixels(const QImage &face)
+{
+    return QByteArray(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes());
+}
+
 class TestFaceTool : public QObject
 {
     Q_OBJECT
@@ -214,9 +220,7 @@ void TestFaceTool::everyWordDraws()
             if (column == u"kind" || column == u"marks")
                 row[6] = u"none"_s;
             const QByteArray text = (LooksColumns.join(u'\t') + u'\n' + row.join(u'\t')).toUtf8();
-            const QImage face = DrawKomaFace(0, Looks::ParseLooks(text, u"row"_s));
-            const QByteArray pixels(reinterpret_cast<const char *>(face.constBits()),
-                                    face.sizeInBytes());
+            const QByteArray pixels = Pixels(DrawKomaFace(0, Looks::ParseLooks(text, u"row"_s)));
             QVERIFY2(!seen.contains(pixels),
                      qPrintable(u"%1 \"%2\" draws like \"%3\""_s.arg(column, word, seen[pixels])));
             seen.insert(pixels, word);
@@ -229,22 +233,18 @@ void TestFaceTool::everyWordDraws()
 // forehead mark placed under the koma's fringe, say, is drawn and then covered.)
 void TestFaceTool::everyMarkShows()
 {
-    const auto pixels = [](int k, const QList<Looks::TLook> &heads) {
-        const QImage face = DrawKomaFace(k, heads);
-        return QByteArray(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes());
-    };
     const QList<QList<Looks::TLook>> koma =
         Looks::HeadsByKoma(Looks::ReadLooks(QStringLiteral(ZRS_LOOKS_TABLE)), KomaCount);
     QStringList hidden;
     for (int k = 0; k < KomaCount; ++k) {
-        const QByteArray drawn = pixels(k, koma[k]);
+        const QByteArray drawn = Pixels(DrawKomaFace(k, koma[k]));
         for (qsizetype h = 0; h < koma[k].size(); ++h)
             for (unsigned bit = 1; bit != 0; bit <<= 1) {
                 if (!(koma[k][h].marks & bit))
                     continue;
                 QList<Looks::TLook> without = koma[k];
                 without[h].marks &= ~bit;
-                if (pixels(k, without) == drawn)
+                if (Pixels(DrawKomaFace(k, without)) == drawn)
                     hidden << u"%1 %2 (mark bit %3)"_s.arg(k).arg(koma[k][h].name).arg(bit);
             }
     }
