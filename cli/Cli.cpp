@@ -6,6 +6,7 @@
 #include "FaceImageList.h"
 #include "KomaColumns.h"
 #include "KomaLookup.h"
+#include "NameSuggest.h"
 #include "Tables.h"
 #include "TalkCell.h"
 
@@ -44,6 +45,8 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
   search --name 글자 | --series 출연작 | --ability 능력 [--format text|tsv|json] [--header]
         본 창의 검색과 같은 결과를 코마 번호 순서로 출력합니다.
         --name은 앞뒤 공백을 떼고 이름 속 글자를 대소문자 구별하여 찾습니다(빈 글자는 전부, 초성 ㅋㅋ는 쿄코 등).
+        --name으로 찾은 코마가 없으면 표준 출력은 비어 있고, 표준 오류가 터미널이거나 --suggest를
+        더 주면 표준 오류에 비슷한 이름을 알립니다("찾은 코마 없음. 비슷한 이름: DIO").
         --series는 출연작 번호 0~40, --ability는 능력 번호 0~41, 또는 한국어나 일본어 제목:
         제목 그대로, 아니면 제목 하나에만 든 일부(아이실드, 나루토); 번호와 제목은 list로 봅니다.
         text(기본): 한 줄에 "코마번호<탭>이름"
@@ -184,22 +187,28 @@ QString exportTable(const QStringList &args)
     return out;
 }
 
-QString search(const QStringList &args)
+// `suggestTo` receives, for a name that finds nothing, the names it likely meant: when
+// `suggest` is set (standard error is a terminal, where a person reads it) or --suggest is given.
+// Standard output stays as a script expects it, empty.
+QString search(const QStringList &args, bool suggest, QByteArray &suggestTo)
 {
     QMap<QString, QString> options =
         parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s},
-                     {u"--header"_s});
+                     {u"--header"_s, u"--suggest"_s});
     const QString format = formatOption(options, {u"text"_s, u"tsv"_s, u"json"_s});
     const bool header = headerOption(options, format);
     options.remove(u"--format"_s);
     options.remove(u"--header"_s);
+    suggest = options.remove(u"--suggest"_s) > 0 || suggest;
     if (options.size() != 1)
         fail(u"search에는 --name, --series, --ability 중 하나만 줍니다"_s);
 
     QList<int> hits;
-    if (options.contains(u"--name"_s))
+    if (options.contains(u"--name"_s)) {
         hits = SearchKoma(SearchMode::ByName, options.value(u"--name"_s), -1);
-    else if (options.contains(u"--series"_s))
+        if (hits.isEmpty() && suggest)
+            suggestTo = NoKomaFoundLine(options.value(u"--name"_s)).toUtf8();
+    } else if (options.contains(u"--series"_s))
         hits = SearchKoma(SearchMode::BySeries, {}, SeriesArgument(options.value(u"--series"_s)));
     else
         hits =
@@ -399,7 +408,7 @@ int writeAll(int fd, QByteArrayView data)
 
 } // namespace
 
-CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
+CliResult RunCli(const QStringList &args, bool stdoutIsTerminal, bool stderrIsTerminal)
 {
     CliResult result;
     const QString command = args.value(0);
@@ -424,7 +433,7 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
         else if (command == u"face")
             result.out = face(args, stdoutIsTerminal);
         else if (command == u"search")
-            result.out = search(args).toUtf8();
+            result.out = search(args, stderrIsTerminal, result.err).toUtf8();
         else if (command == u"show")
             result.out = show(args).toUtf8();
         else if (command == u"list")

@@ -14,7 +14,9 @@ struct CliResult
     QByteArray err;
 };
 
-CliResult RunCli(const QStringList &args, bool stdoutIsTerminal);
+// `stderrIsTerminal`: a person reads standard error, who is told what a name that finds nothing
+// likely meant.
+CliResult RunCli(const QStringList &args, bool stdoutIsTerminal, bool stderrIsTerminal = false);
 
 // Writes a finished run to `outFd` (then closes it) and `errFd`, and gives the process's exit
 // status. Output that was not written is never reported as success: a failed write of standard

@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
     const int err = standardDescriptor(STDERR_FILENO);
 
     QCoreApplication app(argc, argv);
-    const CliResult result = RunCli(app.arguments().mid(1), out >= 0 && ::isatty(out) == 1);
+    const CliResult result = RunCli(app.arguments().mid(1), out >= 0 && ::isatty(out) == 1,
+                                    err >= 0 && ::isatty(err) == 1);
     return DeliverCli(result, out, err);
 }

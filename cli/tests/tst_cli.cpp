@@ -80,6 +80,8 @@ private Q_SLOTS:
     void exportTables();
     void search_data();
     void search();
+    void searchSuggestsOnStandardError_data();
+    void searchSuggestsOnStandardError();
     void searchFormats_data();
     void searchFormats();
     void helpTellsSearchFormats();
@@ -150,6 +152,44 @@ void TestCli::search()
     const CliResult result = run(QStringList{u"search"_s} + args);
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out), expected);
+}
+
+void TestCli::searchSuggestsOnStandardError_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("stderrIsTerminal");
+    QTest::addColumn<QString>("err");
+    const QString dio = u"찾은 코마 없음. 비슷한 이름: DIO\n"_s;
+    QTest::newRow("asked for") << QStringList{u"--name"_s, u"dio"_s, u"--suggest"_s} << false
+                               << dio;
+    QTest::newRow("asked first") << QStringList{u"--suggest"_s, u"--name"_s, u"dio"_s} << false
+                                 << dio;
+    QTest::newRow("a person reads") << QStringList{u"--name"_s, u"dio"_s} << true << dio;
+    QTest::newRow("a script reads") << QStringList{u"--name"_s, u"dio"_s} << false << QString();
+    QTest::newRow("script format")
+        << QStringList{u"--name"_s, u"나루또"_s, u"--format"_s, u"json"_s, u"--suggest"_s} << false
+        << u"찾은 코마 없음. 비슷한 이름: 나루토\n"_s;
+    QTest::newRow("nothing close") << QStringList{u"--name"_s, u"zzz"_s} << true
+                                   << u"찾은 코마 없음\n"_s;
+    QTest::newRow("found") << QStringList{u"--name"_s, u"쿄코"_s, u"--suggest"_s} << true
+                           << QString();
+    QTest::newRow("not a name") << QStringList{u"--ability"_s, u"0"_s, u"--suggest"_s} << true
+                                << QString();
+}
+
+// Standard output is what the search gives without suggestions, byte for byte, and the status
+// stays 0; only standard error tells what a name that found nothing likely meant.
+void TestCli::searchSuggestsOnStandardError()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, stderrIsTerminal);
+    QFETCH(QString, err);
+    const CliResult result = RunCli(QStringList{u"search"_s} + args, false, stderrIsTerminal);
+    QStringList plainArgs = QStringList{u"search"_s} + args;
+    plainArgs.removeAll(u"--suggest"_s);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, run(plainArgs).out);
+    QCOMPARE(QString::fromUtf8(result.err), err);
 }
 
 void TestCli::searchFormats_data()
