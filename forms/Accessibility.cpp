@@ -3,6 +3,7 @@
 
 #include "ImageControl.h"
 #include "KomaLookup.h"
+#include "NameSuggest.h"
 #include "Tables.h"
 #include "ui_UCopyright.h"
 #include "ui_UTalkComa.h"
@@ -404,15 +405,18 @@ QString KomaEntryDescription(int komaNo)
     return description;
 }
 
-QString SearchSummary(const QList<int> &komaNumbers)
+QString SearchSummary(const QList<int> &komaNumbers, const QList<int> &suggestions)
 {
+    if (komaNumbers.isEmpty() && suggestions.isEmpty())
+        return NoKomaFound.toString();
     if (komaNumbers.isEmpty())
-        return u"찾은 코마 없음"_s;
+        return NoKomaFound + u". 비슷한 이름 %1개, 첫째 %2"_s.arg(suggestions.size())
+                                 .arg(KomaTable[suggestions.front()][KomaColumn::Name]);
     return u"찾은 코마 %1개, 첫째 %2"_s.arg(komaNumbers.size())
         .arg(KomaTable[komaNumbers.front()][KomaColumn::Name]);
 }
 
-void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers)
+void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers, const QList<int> &suggestions)
 {
     static QPointer<QWidget> holder;
     static int holderItem = -1;
@@ -426,7 +430,7 @@ void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers)
     holderItem = -1;
     if (!focus)
         return;
-    const QString summary = SearchSummary(komaNumbers);
+    const QString summary = SearchSummary(komaNumbers, suggestions);
     if (auto *list = qobject_cast<QComboBox *>(focus); list && list->currentIndex() >= 0) {
         holderItem = list->currentIndex();
         list->setItemData(holderItem, summary, Qt::AccessibleDescriptionRole);

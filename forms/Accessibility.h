@@ -43,14 +43,15 @@ void NameFace(TImageControl *face, const QString &komaName);
 QString KomaEntryDescription(int komaNo);
 
 // What a search found, as a reader is told it where the keyboard is: "찾은 코마 3개, 첫째 쿄코",
-// or "찾은 코마 없음".
-QString SearchSummary(const QList<int> &komaNumbers);
+// or "찾은 코마 없음" with what it offers instead ("찾은 코마 없음. 비슷한 이름 2개, 첫째 J").
+QString SearchSummary(const QList<int> &komaNumbers, const QList<int> &suggestions = {});
 
 // Tells a reader what the search found, through the description of `focus`, the control that
 // has the keyboard focus (the query control, or the button that started the search): a reader
 // speaks a change of the focused control's description. The control that held the last summary
 // loses it, so no control keeps telling an old result.
-void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers);
+void AnnounceSearch(QWidget *focus, const QList<int> &komaNumbers,
+                    const QList<int> &suggestions = {});
 
 // Speaks `summary` through a notification of `window` (an invisible part of no size that
 // appears for a reader): for a search run where the keyboard stays, by Enter or the search

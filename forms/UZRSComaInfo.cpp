@@ -12,6 +12,8 @@
 #include "Fonts.h"
 #include "GlyphRows.h"
 #include "KomaLookup.h"
+#include "NameSuggest.h"
+#include "NoResultNotice.h"
 #include "Tables.h"
 #include "UCopyright.h"
 #include "UTalkComa.h"
@@ -260,7 +262,7 @@ void TFZRSComaInfo::connectHandlers()
     connect(b_Search, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
             b_SearchClick(b_Search);
-            NotifyResult(this, SearchSummary(lb_List->koma()));
+            NotifyResult(this, SearchSummary(lb_List->koma(), m_suggestions));
         });
     });
     connect(b_Clear, &QPushButton::clicked, this,
@@ -445,7 +447,7 @@ void TFZRSComaInfo::uf_KeyPress(QObject *, QChar &key)
 {
     if (key.unicode() == 13) {
         b_SearchClick(nullptr);
-        NotifyResult(this, SearchSummary(lb_List->koma()));
+        NotifyResult(this, SearchSummary(lb_List->koma(), m_suggestions));
     }
 }
 
@@ -496,13 +498,19 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     // The entries' descriptions are for a reader going through the list; the reset's own search
     // is cleared before anyone can.
     lb_List->setKoma(hits, !m_inReset);
+    // A search that finds nothing says so inside the list, offering the names likely meant.
+    m_suggestions = hits.isEmpty() && mode == SearchMode::ByName ? SuggestNames(e_Name->text())
+                                                                 : QList<int>();
+    ShowSearchNotice(lb_List, hits.isEmpty(), m_suggestions, e_Name, [this](const QString &name) {
+        RunGuarded([&] { takeSuggestion(name); });
+    });
     // Only once the window is up: the searches of the first show happen before anyone is there.
     if (isVisible()) {
         QWidget *focus = QApplication::focusWidget();
         // In an open drop-down list the keyboard is in its popup, which closes right after.
         if (TDropDownList *list = listOfPopup(focus))
             focus = list;
-        AnnounceSearch(focus, hits);
+        AnnounceSearch(focus, hits, m_suggestions);
     }
     if (lb_List->count() == 0)
         return;
@@ -577,6 +585,16 @@ void TFZRSComaInfo::ShowKoma(int komaNo)
     SetLabel(l_Area2, detail.l_Area2);
     SetLabel(l_Area3, detail.l_Area3);
     SetLabel(l_Stage, detail.l_Stage);
+}
+
+void TFZRSComaInfo::takeSuggestion(const QString &name)
+{
+    // As if the user had typed the name into the name box and pressed Enter there.
+    emptyNameQuery();
+    e_Name->setText(name);
+    e_Name->setFocus(Qt::OtherFocusReason);
+    QChar enter(13);
+    uf_KeyPress(e_Name, enter);
 }
 
 void TFZRSComaInfo::emptyNameQuery()

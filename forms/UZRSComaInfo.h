@@ -62,6 +62,7 @@ protected:
 private:
     void connectHandlers();
     void lb_ListSelectionChanged();
+    void takeSuggestion(const QString &name);
     void emptyNameQuery();
     void commitNameComposition();
     // The drop-down list whose popup view `object` is (a popup that has opened), or null.
@@ -70,6 +71,8 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().
     QString m_namePreedit;
+    // What the last search offered because it found nothing (SuggestNames), best first.
+    QList<int> m_suggestions;
     bool m_shown = false;
     // While the reset runs its mode switch: that switch's search result is emptied again before
     // the reset returns, so nothing reads its entries.
