@@ -16,6 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString NoticeName = u"lb_ListNotice"_s;
+// Room beside a suggestion's name for the focus frame.
+constexpr int ButtonPadding = 6;
 
 class TNoResultNotice : public QWidget
 {
@@ -26,7 +28,7 @@ public:
     {
         setObjectName(NoticeName);
         auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(4, 4, 4, 4);
+        layout->setContentsMargins(ButtonPadding, 4, 4, 4);
         layout->setSpacing(2);
         m_notice = mutedLabel(u"l_NoResult"_s, NoKomaFound.toString());
         m_caption = mutedLabel(u"l_Suggestions"_s, u"비슷한 이름:"_s);
@@ -56,8 +58,14 @@ public:
         m_caption->setVisible(!suggestions.isEmpty());
         for (std::size_t i = 0; i < m_buttons.size(); ++i) {
             const bool shown = qsizetype(i) < suggestions.size();
-            if (shown)
-                m_buttons[i]->setText(KomaTable[suggestions[qsizetype(i)]][Name].toString());
+            if (shown) {
+                const QString name = KomaTable[suggestions[qsizetype(i)]][Name].toString();
+                m_buttons[i]->setText(name);
+                // As wide as the name: a style's least button width would centre a short one
+                // away from the left edge where the notice and the other names begin.
+                m_buttons[i]->setFixedWidth(m_buttons[i]->fontMetrics().horizontalAdvance(name) +
+                                            2 * ButtonPadding);
+            }
             m_buttons[i]->setVisible(shown);
         }
         setGeometry(parentWidget()->rect());
