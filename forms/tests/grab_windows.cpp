@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Renders the three windows as a user sees them and saves them for the documentation, in one
 // run: the main window as it first comes up (koma 0), the talk koma dialog for koma 170 at
-// battle-koma size 6 opened from it, and the about box. Used by scripts/screenshot.sh; not a
-// test.
+// battle-koma size 6 opened from it, the about box, and the main window after a name search that
+// found nothing. Used by scripts/screenshot.sh; not a test.
 //   grab_windows <output directory>
 #include "ErrorReporter.h"
 #include "Fonts.h"
@@ -82,7 +82,14 @@ int main(int argc, char *argv[])
             });
         });
         RunGuarded([&] { window.b_AboutClick(nullptr); });
-        window.close();
+
+        // A name that finds nothing: the notice in the list and the names it offers instead.
+        window.e_Name->setText(u"사쓰케"_s);
+        RunGuarded([&] { window.b_SearchClick(nullptr); });
+        afterPainting(&window, [&] {
+            ok = save(&window, out.filePath(u"no-result.png"_s)) && ok;
+            window.close();
+        });
     });
     application.exec();
     return ok ? 0 : 1;
