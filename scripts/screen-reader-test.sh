@@ -169,6 +169,15 @@ step "이름 검색어" "text" -- shift+Tab
 # A search from the name box tells what it found, where the keyboard stays.
 step "!tab" -- J
 step "찾은 코마 2개, 첫째 브로켄Jr." "!검색 결과" -- Return
+# A search that finds nothing says so with the first name it offers instead; Tab reaches that
+# name, and Enter searches for it from the name box.
+step -- BackSpace
+step -- d
+step -- i
+step -- o
+step "찾은 코마 없음" "비슷한 이름 1개, 첫째 DIO" -- Return
+step "DIO" "button" -- Tab
+step "DIO" "찾은 코마 1개, 첫째 DIO" -- Return
 # A mode switch speaks the new mode's control with its value, and what the search found.
 step "이름" "radio button" -- shift+Tab
 step "출연작 목록" "combo box" "아이실드21" "찾은 코마 17개, 첫째 세나" -- Right
