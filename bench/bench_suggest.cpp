@@ -13,18 +13,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char16_t *const Queries[] = {
-    u"dio",          // Latin case
-    u"ｊ",           // full width
+    u"dio",             // Latin case
+    u"ｊ",              // full width
     u"히츠가야 토시로", // blanks
-    u"디오",         // a reading
-    u"죠르노 죠바나", // one word of several
-    u"나루또",       // near spellings
+    u"디오",            // a reading
+    u"죠르노 죠바나",   // one word of several
+    u"나루또",          // near spellings
     u"류피",
     u"우라하라키스께",
-    u"ㅏ",           // a letter that most names have
+    u"ㅏ", // a letter that most names have
     u"아이아이아이아이아이",
     u"가나다라마바사아자차카타파하",
-    u"zzz",          // nothing close
+    u"zzz", // nothing close
 };
 
 void Suggest(benchmark::State &state, QString query)

@@ -268,10 +268,9 @@ QList<int> SuggestNames(QStringView query)
             ranks.append({1, 0, koma.name.withoutBlanks == withoutBlanks ? 0 : 1, k});
         } else if (hasReading && koma.reading.withoutBlanks.contains(withoutBlanks)) {
             ranks.append({2, 0, koma.reading.withoutBlanks == withoutBlanks ? 0 : 1, k});
-        } else if (const auto word = std::find_if(words.begin(), words.end(),
-                                                  [&](QStringView w) {
-                                                      return koma.name.withoutBlanks.contains(w);
-                                                  });
+        } else if (const auto word = std::find_if(
+                       words.begin(), words.end(),
+                       [&](QStringView w) { return koma.name.withoutBlanks.contains(w); });
                    word != words.end()) {
             ranks.append({3, 0, koma.name.withoutBlanks == *word ? 0 : 1, k});
         } else {

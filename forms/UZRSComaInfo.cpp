@@ -499,11 +499,10 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     // is cleared before anyone can.
     lb_List->setKoma(hits, !m_inReset);
     // A search that finds nothing says so inside the list, offering the names likely meant.
-    m_suggestions = hits.isEmpty() && mode == SearchMode::ByName ? SuggestNames(e_Name->text())
-                                                                 : QList<int>();
-    ShowSearchNotice(lb_List, hits.isEmpty(), m_suggestions, e_Name, [this](const QString &name) {
-        RunGuarded([&] { takeSuggestion(name); });
-    });
+    m_suggestions =
+        hits.isEmpty() && mode == SearchMode::ByName ? SuggestNames(e_Name->text()) : QList<int>();
+    ShowSearchNotice(lb_List, hits.isEmpty(), m_suggestions, e_Name,
+                     [this](const QString &name) { RunGuarded([&] { takeSuggestion(name); }); });
     // Only once the window is up: the searches of the first show happen before anyone is there.
     if (isVisible()) {
         QWidget *focus = QApplication::focusWidget();

@@ -169,8 +169,8 @@ void TestCli::searchSuggestsOnStandardError_data()
     QTest::newRow("script format")
         << QStringList{u"--name"_s, u"나루또"_s, u"--format"_s, u"json"_s, u"--suggest"_s} << false
         << u"찾은 코마 없음. 비슷한 이름: 나루토\n"_s;
-    QTest::newRow("nothing close") << QStringList{u"--name"_s, u"zzz"_s} << true
-                                   << u"찾은 코마 없음\n"_s;
+    QTest::newRow("nothing close")
+        << QStringList{u"--name"_s, u"zzz"_s} << true << u"찾은 코마 없음\n"_s;
     QTest::newRow("found") << QStringList{u"--name"_s, u"쿄코"_s, u"--suggest"_s} << true
                            << QString();
     QTest::newRow("not a name") << QStringList{u"--ability"_s, u"0"_s, u"--suggest"_s} << true

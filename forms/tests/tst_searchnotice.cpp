@@ -106,9 +106,8 @@ void TestSearchNotice::noticeSaysNothingFound_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("another case") << u"dio"_s << QStringList{u"DIO"_s}
                                   << u"찾은 코마 없음. 비슷한 이름 1개, 첫째 DIO"_s;
-    QTest::newRow("two offered")
-        << u"j"_s << QStringList{u"J"_s, u"브로켄Jr."_s}
-        << u"찾은 코마 없음. 비슷한 이름 2개, 첫째 J"_s;
+    QTest::newRow("two offered") << u"j"_s << QStringList{u"J"_s, u"브로켄Jr."_s}
+                                 << u"찾은 코마 없음. 비슷한 이름 2개, 첫째 J"_s;
     QTest::newRow("near spelling") << u"나루또"_s << QStringList{u"나루토"_s}
                                    << u"찾은 코마 없음. 비슷한 이름 1개, 첫째 나루토"_s;
     QTest::newRow("nothing close") << u"zzz"_s << QStringList{} << u"찾은 코마 없음"_s;
