@@ -4,6 +4,7 @@
 #include "NameSuggest.h"
 #include "Tables.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,14 +20,19 @@ const QString NoticeName = u"lb_ListNotice"_s;
 // Room beside a suggestion's name for the focus frame.
 constexpr int ButtonPadding = 6;
 
-class TNoResultNotice : public QWidget
+// Laid over the list's inside rather than put in it: a reader finds what the window holds by
+// its controls, and the list tells it of its entries only. A frame with no class of its own is a
+// panel to a reader (see Accessibility.h), named by what it says.
+class TNoResultNotice : public QFrame
 {
 public:
     TNoResultNotice(QListWidget *list, QWidget *tabFrom,
                     const std::function<void(const QString &)> &take)
-        : QWidget(list->viewport())
+        : QFrame(list->parentWidget()), m_list(list)
     {
         setObjectName(NoticeName);
+        setAccessibleName(NoKomaFound.toString());
+        setFont(list->font());
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(ButtonPadding, 4, 4, 4);
         layout->setSpacing(2);
@@ -68,7 +74,9 @@ public:
             }
             m_buttons[i]->setVisible(shown);
         }
-        setGeometry(parentWidget()->rect());
+        const QWidget *inside = m_list->viewport();
+        setGeometry(QRect(inside->mapTo(parentWidget(), QPoint()), inside->size()));
+        raise();
         show();
     }
 
@@ -82,6 +90,7 @@ private:
         return label;
     }
 
+    QListWidget *m_list;
     QLabel *m_notice = nullptr;
     QLabel *m_caption = nullptr;
     std::array<QPushButton *, MaxSuggestions> m_buttons{};
@@ -93,7 +102,7 @@ void ShowSearchNotice(QListWidget *list, bool foundNothing, const QList<int> &su
                       QWidget *tabFrom, const std::function<void(const QString &)> &take)
 {
     auto *notice = static_cast<TNoResultNotice *>(
-        list->viewport()->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly));
+        list->parentWidget()->findChild<QFrame *>(NoticeName, Qt::FindDirectChildrenOnly));
     if (!foundNothing) {
         if (notice)
             notice->hide();

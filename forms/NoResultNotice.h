@@ -9,8 +9,8 @@
 class QListWidget;
 class QWidget;
 
-// What the result list says when a search finds nothing: a notice drawn inside the empty list,
-// in its own font and the palette's muted text colour, and under it the names the query likely
+// What the result list says when a search finds nothing: a notice drawn over the inside of the
+// empty list, in the list's font and the palette's muted text colour, and under it the names the query likely
 // meant as buttons. The list itself stays empty. The notice is made the first time a search finds
 // nothing, so a run whose searches all find something never makes it.
 //

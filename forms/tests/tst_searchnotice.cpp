@@ -29,12 +29,13 @@ private Q_SLOTS:
     void noticeSaysNothingFound();
     void tabReachesSuggestionsEnterTakesOne();
     void clickTakesSuggestion();
+    void readerFindsNoticeAmongTheControls();
     void searchThatFindsHidesNotice();
     void exactQueriesNeverMakeTheNotice();
 
 private:
     TFZRSComaInfo &w() { return *m_window; }
-    QWidget *notice() { return w().lb_List->viewport()->findChild<QWidget *>(u"lb_ListNotice"_s); }
+    QWidget *notice() { return w().findChild<QWidget *>(u"lb_ListNotice"_s); }
     QLabel *noticeLabel(const QString &name) { return notice()->findChild<QLabel *>(name); }
     // The texts of the suggestion buttons shown, in order.
     QStringList shownSuggestions();
@@ -128,7 +129,11 @@ void TestSearchNotice::noticeSaysNothingFound()
 
     // Inside the list, in its font and the palette's muted colour.
     QVERIFY(notice() && notice()->isVisible());
-    QVERIFY(w().lb_List->viewport()->rect().contains(notice()->geometry()));
+    const QWidget *inside = w().lb_List->viewport();
+    QCOMPARE(QRect(notice()->mapToGlobal(QPoint()), notice()->size()),
+             QRect(inside->mapToGlobal(QPoint()), inside->size()));
+    QWidget *onTop = w().childAt(w().lb_List->geometry().center());
+    QVERIFY(onTop == notice() || notice()->isAncestorOf(onTop));
     QLabel *said = noticeLabel(u"l_NoResult"_s);
     QCOMPARE(said->text(), u"찾은 코마 없음"_s);
     QCOMPARE(said->font(), w().lb_List->font());
@@ -179,6 +184,40 @@ void TestSearchNotice::clickTakesSuggestion()
     QCOMPARE(w().lb_List->count(), 3);
     QVERIFY(w().e_Name->hasFocus());
     QCOMPARE(toldByNameBox(), u"찾은 코마 3개, 첫째 쿄코"_s);
+}
+
+// A reader going through the window from the top finds the notice as a panel named by what it
+// says, holding the suggestions, each in its place.
+void TestSearchNotice::readerFindsNoticeAmongTheControls()
+{
+    search(u"j"_s);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(m_window.get());
+    QList<QAccessibleInterface *> pending{root};
+    QAccessibleInterface *panel = nullptr;
+    QSet<QObject *> reached;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *iface = pending.takeFirst();
+        reached.insert(iface->object());
+        if (iface->object() == notice())
+            panel = iface;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            QCOMPARE(child->parent(), iface);
+            QCOMPARE(iface->indexOfChild(child), i);
+            pending.append(child);
+        }
+    }
+    QVERIFY(panel);
+    QCOMPARE(panel->role(), QAccessible::Pane);
+    QCOMPARE(panel->text(QAccessible::Name), u"찾은 코마 없음"_s);
+    for (QWidget *shown :
+         {static_cast<QWidget *>(suggestion(1)), static_cast<QWidget *>(suggestion(2))}) {
+        QVERIFY(reached.contains(shown));
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Description), u"비슷한 이름"_s);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(suggestion(1))->text(QAccessible::Name), u"J"_s);
 }
 
 void TestSearchNotice::searchThatFindsHidesNotice()
