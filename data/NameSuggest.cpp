@@ -112,9 +112,11 @@ constexpr std::array<std::uint8_t, 256> SoundClasses = [] {
     return classes;
 }();
 
-// Costs in half letters: a letter put in or left out is 2, a letter changed 2, or 1 for one
-// that sounds alike.
+// Costs count half letters: putting a letter in, leaving it out or changing it costs 2,
+// changing it for one that sounds alike 1.
 constexpr int Indel = 2;
+// A limit that editCost never reaches.
+constexpr int NoLimit = 1 << 20;
 
 // Well beyond the longest name (eight characters): what is longer was pasted, not typed.
 constexpr qsizetype MaxQueryLength = 48;
@@ -226,11 +228,10 @@ std::span<const TLatinReading> LatinReadings()
 
 QList<int> SuggestNames(QStringView query)
 {
+    // Longer than anyone types a name, no suggestion would help.
     const QStringView stripped = StripBlanks(query);
-    if (stripped.isEmpty() || !SearchKoma(SearchMode::ByName, stripped, -1).isEmpty())
-        return {};
-    // Longer than anyone types a name: no suggestion would help.
-    if (stripped.size() > MaxQueryLength)
+    if (stripped.isEmpty() || stripped.size() > MaxQueryLength ||
+        !SearchKoma(SearchMode::ByName, stripped, -1).isEmpty())
         return {};
     const QString withBlanks = folded(stripped, true);
     const QString withoutBlanks = folded(stripped, false);
@@ -279,10 +280,10 @@ QList<int> SuggestNames(QStringView query)
                 if (!form || beyondReach(*form))
                     continue;
                 const int cost = editCost(letters, form->letters, limit, true);
-                if (cost > best.cost)
+                if (cost > limit)
                     continue;
                 // Between names the query comes equally near, the one it comes nearer as a whole.
-                const int whole = editCost(letters, form->letters, 4 * limit + 64, false);
+                const int whole = editCost(letters, form->letters, NoLimit, false);
                 best = std::min(best, TRank{4, cost, whole, k});
             }
             if (best.cost <= limit)
