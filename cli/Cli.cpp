@@ -42,11 +42,11 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
         --header: tsv의 첫 줄에 열 이름(Name, SeriesNo, … man zrs-koma 참고)을 씀
   export faces
         얼굴 그림 묶음을 저장된 형식(이미지 리스트 스트림) 그대로 바이트 단위로 출력합니다.
-  search --name 글자 | --series 출연작 | --ability 능력 [--format text|tsv|json] [--header]
+  search --name 글자 | --series 출연작 | --ability 능력 [--format text|tsv|json] [--header] [--suggest]
         본 창의 검색과 같은 결과를 코마 번호 순서로 출력합니다.
         --name은 앞뒤 공백을 떼고 이름 속 글자를 대소문자 구별하여 찾습니다(빈 글자는 전부, 초성 ㅋㅋ는 쿄코 등).
         --name으로 찾은 코마가 없으면 표준 출력은 비어 있고, 표준 오류가 터미널이거나 --suggest를
-        더 주면 표준 오류에 비슷한 이름을 알립니다("찾은 코마 없음. 비슷한 이름: DIO").
+        주면 표준 오류에 비슷한 이름을 알립니다("찾은 코마 없음. 비슷한 이름: DIO").
         --series는 출연작 번호 0~40, --ability는 능력 번호 0~41, 또는 한국어나 일본어 제목:
         제목 그대로, 아니면 제목 하나에만 든 일부(아이실드, 나루토); 번호와 제목은 list로 봅니다.
         text(기본): 한 줄에 "코마번호<탭>이름"

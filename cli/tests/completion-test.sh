@@ -98,7 +98,7 @@ if [ "$shell" = bash ]; then
   expect "zrs-koma search --series 가정" '가정교사\ 히트맨\ 리본\!'
   expect "zrs-koma search --series 가정교사\ 히" '가정교사\ 히트맨\ 리본\!'
   # An option already given is not offered again.
-  expect "zrs-koma search --name a --" --series --ability --format --header
+  expect "zrs-koma search --name a --" --series --ability --format --header --suggest
 elif [ "$shell" = fish ]; then
   expect "zrs-koma " search show talk list export face
   expect "zrs-koma --" --help --version
@@ -108,7 +108,7 @@ else
   # zsh quotes what compadd is given; the candidate itself is the bare title.
   expect "zrs-koma search --series 가정" '가정교사 히트맨 리본!'
   expect "zrs-koma search --series 가정교사\ 히" '가정교사 히트맨 리본!'
-  expect "zrs-koma search --name a --" --series --ability --format --header
+  expect "zrs-koma search --name a --" --series --ability --format --header --suggest
 fi
 
 # What the help names, the completion offers: each command's options and its formats.

@@ -252,7 +252,7 @@ void TestCli::searchFormats()
 void TestCli::helpTellsSearchFormats()
 {
     const QString help = QString::fromUtf8(run({u"--help"_s}).out);
-    QVERIFY(help.contains(u"--ability 능력 [--format text|tsv|json] [--header]\n"_s));
+    QVERIFY(help.contains(u"--ability 능력 [--format text|tsv|json] [--header] [--suggest]\n"_s));
     for (const QString &key : {u"no("_s, u"name("_s, u"series("_s, u"ability("_s})
         QVERIFY2(help.contains(key), qPrintable(key));
 }

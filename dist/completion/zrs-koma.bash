@@ -7,7 +7,7 @@
 # A new command is one more line; a new option is one more word on its command's line. Where an
 # option's values come from the program (titles, sizes), _zrs_koma_values says so.
 _zrs_koma_table=(
-  "search | --name --series --ability --format --header | text tsv json |"
+  "search | --name --series --ability --format --header --suggest | text tsv json |"
   "show   | --format                                    | text json     |"
   "talk   | --size --format                             | text json     |"
   "list   | --format --header                           | text tsv json | series abilities talk"
