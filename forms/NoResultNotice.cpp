@@ -36,10 +36,9 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(ButtonPadding, 4, 4, 4);
         layout->setSpacing(2);
-        m_notice = mutedLabel(u"l_NoResult"_s, NoKomaFound.toString());
-        m_caption = mutedLabel(u"l_Suggestions"_s, u"비슷한 이름:"_s);
-        layout->addWidget(m_notice);
+        layout->addWidget(mutedLabel(u"l_NoResult"_s, NoKomaFound.toString()));
         layout->addSpacing(6);
+        m_caption = mutedLabel(u"l_Suggestions"_s, u"비슷한 이름:"_s);
         layout->addWidget(m_caption);
         QWidget *previous = tabFrom;
         for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -91,7 +90,6 @@ private:
     }
 
     QListWidget *m_list;
-    QLabel *m_notice = nullptr;
     QLabel *m_caption = nullptr;
     std::array<QPushButton *, MaxSuggestions> m_buttons{};
 };
