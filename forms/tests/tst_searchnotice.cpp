@@ -187,7 +187,7 @@ void TestSearchNotice::clickTakesSuggestion()
 }
 
 // A reader going through the window from the top finds the notice as a panel named by what it
-// says, holding the suggestions, each in its place.
+// says, holding its words and the suggestions in the order shown, each in its place.
 void TestSearchNotice::readerFindsNoticeAmongTheControls()
 {
     search(u"j"_s);
@@ -210,6 +210,10 @@ void TestSearchNotice::readerFindsNoticeAmongTheControls()
     QVERIFY(panel);
     QCOMPARE(panel->role(), QAccessible::Pane);
     QCOMPARE(panel->text(QAccessible::Name), u"찾은 코마 없음"_s);
+    // Read in the order shown: the notice, then the names offered.
+    QCOMPARE(panel->child(0)->text(QAccessible::Name), u"찾은 코마 없음"_s);
+    QVERIFY(panel->indexOfChild(QAccessible::queryAccessibleInterface(suggestion(1))) <
+            panel->indexOfChild(QAccessible::queryAccessibleInterface(suggestion(2))));
     for (QWidget *shown :
          {static_cast<QWidget *>(suggestion(1)), static_cast<QWidget *>(suggestion(2))}) {
         QVERIFY(reached.contains(shown));
