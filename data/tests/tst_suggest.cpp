@@ -40,6 +40,7 @@ private Q_SLOTS:
     void everyLatinNameHasItsReading();
     void bestFirstOneEntryPerName_data();
     void bestFirstOneEntryPerName();
+    void manyCloseOffersFive();
     void companionLine_data();
     void companionLine();
 };
@@ -209,10 +210,12 @@ void TestSuggest::bestFirstOneEntryPerName_data()
     QTest::newRow("full-width J") << u"Ｊ"_s << QStringList{u"J"_s, u"브로켄Jr."_s};
     // Three koma share the name: one suggestion, and it lists all three.
     QTest::newRow("shared name") << u"쿄꼬"_s << QStringList{u"쿄코"_s};
-    // The same case and width before the blanks, the blanks before a reading, a reading before
-    // a near spelling.
-    QTest::newRow("closer kind first") << u"스 타"_s << QStringList{u"S스타맨"_s};
-    QTest::newRow("at most five") << u"ㅏ"_s << QStringList{};
+    // A reading, or one word of several, before the near spellings of the query.
+    QTest::newRow("reading first") << u"디오"_s << QStringList{u"DIO"_s, u"이오리"_s};
+    QTest::newRow("word first") << u"죠르노 죠바나"_s << QStringList{u"죠르노"_s};
+    // Five at most: the reading, then the nearest spellings, a whole name before a longer one.
+    QTest::newRow("five") << u"제이"_s
+                          << QStringList{u"J"_s, u"제인"_s, u"레이"_s, u"레이코"_s, u"레이디"_s};
 }
 
 void TestSuggest::bestFirstOneEntryPerName()
@@ -220,10 +223,14 @@ void TestSuggest::bestFirstOneEntryPerName()
     QFETCH(QString, query);
     QFETCH(QStringList, names);
     const QStringList suggested = namesOf(SuggestNames(query));
-    QVERIFY(suggested.size() <= MaxSuggestions);
     QCOMPARE(QSet<QString>(suggested.begin(), suggested.end()).size(), suggested.size());
-    if (!names.isEmpty())
-        QCOMPARE(suggested.mid(0, names.size()), names);
+    QCOMPARE(suggested.mid(0, names.size()), names);
+}
+
+void TestSuggest::manyCloseOffersFive()
+{
+    // Many names hold a lone vowel letter; five of them are offered.
+    QCOMPARE(SuggestNames(u"ㅏ").size(), MaxSuggestions);
 }
 
 void TestSuggest::companionLine_data()
