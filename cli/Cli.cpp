@@ -2,6 +2,7 @@
 #include "Cli.h"
 #include "Catalogue.h"
 #include "CliText.h"
+#include "Where.h"
 
 #include "FaceImageList.h"
 #include "KomaColumns.h"
@@ -51,6 +52,22 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
              --header는 첫 줄에 열 이름 no, name, series, ability를 씀
         json: 찾은 코마마다 객체 하나, 그 객체들의 배열; 키는 no(코마 번호, 수), name(이름),
               series(출연작 한국어 제목), ability(능력 한국어 이름); 없는 값은 빈 글자
+  search --place 글자 [--stage 스테이지] [--format text|tsv|json] [--header]
+        한국어나 일본어 이름에 그 글자가 든 모든 장소(은하, 성계, 행성, 숨겨진 행성, 기본코마)에서
+        얻는 코마를 코마 번호 순서로 출력합니다. 글자는 --name과 같이 찾습니다(대소문자 구별, 초성).
+        --stage 2는 스테이지 2 전부, --stage 2-SP는 스테이지 2의 SP; --stage만 주어도 됩니다.
+        형식은 위의 search와 같습니다.
+  where [--format text|tsv|json] [--header]
+        은하 → 성계 → 행성 → 스테이지 순서로 세계 전체와 장소마다 얻는 코마를 출력합니다.
+        기본코마, 숨겨진 행성 9곳, 획득 장소가 없는 코마도 함께 나옵니다.
+        text(기본): 장소마다 들여쓴 한 줄 "이름(일본어) · 코마 N",
+              그 아래 코마마다 "스테이지 - 파트<탭>코마번호<탭>이름" (스테이지 밖은 "코마번호<탭>이름")
+        tsv: 코마마다 한 줄: 은하, 성계, 성계(일본어), 행성, 행성(일본어), 스테이지, 파트, 코마번호, 이름;
+             은하 칸에는 기본코마, 숨겨진행성, 획득 장소 없음도 옵니다; --header는 첫 줄에 열 이름
+             galaxy, star_system, star_system_ja, planet, planet_ja, stage, part, no, name을 씀
+        json: 장소마다 객체 하나; 키는 kind(start, galaxy, starSystem, planet, stage, hiddenPlanets,
+              hiddenPlanet, noPlace), name(한국어 이름, 스테이지는 번호), japanese(일본어 이름),
+              count(안에서 얻는 코마 수), places(안의 장소들), koma(그곳의 코마: no, name, series, part)
   show 코마번호 [--format text|json]
         코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
         text(기본): 한 줄에 한 항목
@@ -187,17 +204,22 @@ QString exportTable(const QStringList &args)
 QString search(const QStringList &args)
 {
     QMap<QString, QString> options =
-        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s},
+        parseOptions(args,
+                     {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s, u"--place"_s,
+                      u"--stage"_s},
                      {u"--header"_s});
     const QString format = formatOption(options, {u"text"_s, u"tsv"_s, u"json"_s});
     const bool header = headerOption(options, format);
     options.remove(u"--format"_s);
     options.remove(u"--header"_s);
-    if (options.size() != 1)
-        fail(u"search에는 --name, --series, --ability 중 하나만 줍니다"_s);
+    const bool byPlace = IsPlaceSearch(options);
+    if (options.size() != 1 && !byPlace)
+        fail(u"search에는 --name, --series, --ability, --place(와 --stage) 중 하나만 줍니다"_s);
 
     QList<int> hits;
-    if (options.contains(u"--name"_s))
+    if (byPlace)
+        hits = PlaceSearchHits(options);
+    else if (options.contains(u"--name"_s))
         hits = SearchKoma(SearchMode::ByName, options.value(u"--name"_s), -1);
     else if (options.contains(u"--series"_s))
         hits = SearchKoma(SearchMode::BySeries, {}, SeriesArgument(options.value(u"--series"_s)));
@@ -427,6 +449,8 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
             result.out = search(args).toUtf8();
         else if (command == u"show")
             result.out = show(args).toUtf8();
+        else if (command == u"where")
+            result.out = WhereCommand(args).toUtf8();
         else if (command == u"list")
             result.out = ListCommand(args).toUtf8();
         else if (command.isEmpty())

@@ -7,7 +7,8 @@
 # A new command is one more line; a new option is one more word on its command's line. Where an
 # option's values come from the program (titles, sizes), __zrs_koma_values says so.
 set -l zrs_koma_table \
-    "search | --name --series --ability --format --header | text tsv json |" \
+    "search | --name --series --ability --place --stage --format --header | text tsv json |" \
+    "where  | --format --header                           | text tsv json |" \
     "show   | --format                                    | text json     |" \
     "talk   | --size --format                             | text json     |" \
     "list   | --format --header                           | text tsv json | series abilities talk" \
@@ -48,7 +49,7 @@ for line in $zrs_koma_table
                 complete -c zrs-koma -n $here -l $long -x -a "$field[3]"
             case --header
                 complete -c zrs-koma -n $here -l $long
-            case --name
+            case --name --place --stage
                 complete -c zrs-koma -n $here -l $long -x
             case '*'
                 complete -c zrs-koma -n $here -l $long -x -a "(__zrs_koma_values $option)"
