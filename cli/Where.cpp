@@ -39,10 +39,8 @@ void appendText(int place, QString &out)
 {
     const PlaceNode &node = WorldPlaces()[place];
     const QString indent(node.depth * 2, u' ');
-    const QString label = node.kind == PlaceKind::Stage ? u"스테이지 "_s + node.name
-                          : node.japanese.isEmpty()     ? node.name.toString()
-                                                        : node.name + u'(' + node.japanese + u')';
-    out += indent + label + u" · 코마 "_s + QString::number(KomaAtPlace(place).size()) + u'\n';
+    out += indent + PlaceTitle(place) + u" · 코마 "_s + QString::number(KomaAtPlace(place).size()) +
+           u'\n';
     for (int k : komaListedAt(place)) {
         out += indent + u"  "_s;
         if (node.kind == PlaceKind::Stage)

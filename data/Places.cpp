@@ -267,6 +267,16 @@ std::span<const PlaceNode> WorldPlaces()
     return world().nodes;
 }
 
+QString PlaceTitle(int place)
+{
+    if (!isPlace(place))
+        return {};
+    const PlaceNode &node = world().nodes[place];
+    if (node.kind == PlaceKind::Stage)
+        return u"스테이지 "_s + node.name;
+    return node.japanese.isEmpty() ? node.name.toString() : node.name + u'(' + node.japanese + u')';
+}
+
 std::span<const int> PlaceChildren(int place)
 {
     const TWorld &w = world();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -49,6 +50,11 @@ struct PlaceNode
 
 // Every place, in the order described above.
 std::span<const PlaceNode> WorldPlaces();
+
+// A place's name on one line, as a list of places shows it: the Korean name with the Japanese
+// one in parentheses directly after it ("원피스(ONE PIECE)", the form of a hidden planet's
+// Place), "스테이지 2" for a stage, the bare name where there is no Japanese one.
+QString PlaceTitle(int place);
 
 // The places directly inside `place` in the order the game gives them: galaxies, star systems
 // and planets as the acquisition table first names them, stages by number. -1 gives the places

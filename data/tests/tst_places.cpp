@@ -194,7 +194,14 @@ void TestPlaces::namesOfBothLanguages()
         const PlaceNode &world = places[places[p].world];
         QCOMPARE(places[p].name, world.name);
         QCOMPARE(places[p].japanese, world.japanese);
+        // The one-line title of a place is the form the hidden planet table writes it in.
+        QCOMPARE(PlaceTitle(p), places[p].shown.toString());
+        QCOMPARE(PlaceTitle(places[p].world), places[p].shown.toString());
     }
+    QCOMPARE(PlaceTitle(0), u"기본코마"_s);
+    QCOMPARE(PlaceTitle(PlaceChildren(placeNamed(PlaceKind::Planet, u"원피스")).back()),
+             u"스테이지 5"_s);
+    QCOMPARE(PlaceTitle(-1), QString());
     QCOMPARE(places[places[placeNamed(PlaceKind::HiddenPlanet, u"힘의 성계")].world].kind,
              PlaceKind::StarSystem);
     QCOMPARE(places[places[placeNamed(PlaceKind::HiddenPlanet, u"닌쿠")].world].kind,
