@@ -7,6 +7,7 @@
 #include "FaceImageList.h"
 #include "KomaColumns.h"
 #include "KomaLookup.h"
+#include "Site.h"
 #include "Tables.h"
 #include "TalkCell.h"
 
@@ -88,6 +89,10 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
               ability_ja, description; talk는 no, name, series, sizes
   face 코마번호
         코마의 얼굴 그림(46×44)을 PNG로 출력합니다. 투명한 곳은 마스크를 따릅니다.
+  site 파일
+        참고 자료 전체를 웹 페이지 하나(HTML, 얼굴 그림과 검색 포함)로 씁니다. 인터넷 없이
+        어느 브라우저에서나 열립니다(휴대폰 포함). 파일은 다 쓴 뒤에 바꾸어 넣으므로 실패해도
+        이전 파일이 그대로 남습니다. -는 표준 출력입니다.
   --help
         이 도움말을 출력합니다.
   --version
@@ -373,6 +378,15 @@ QString talk(const QStringList &args)
     return out;
 }
 
+CliResult site(const QStringList &args)
+{
+    if (args.size() < 2)
+        fail(u"site에 파일 이름이 없습니다 (표준 출력은 -)"_s);
+    if (args.size() > 2)
+        fail(u"알 수 없는 인자: '%1'"_s.arg(echo(args.at(2))));
+    return WriteSite(args.at(1));
+}
+
 // Options that are a whole command by themselves: they print one text, and any word after
 // them is a mistake rather than something to ignore.
 struct CompleteCommand
@@ -385,8 +399,9 @@ const CompleteCommand CompleteCommands[] = {
     {u"--version", u"-V", []() -> QString { return u"zrs-koma Ver. "_s + ZrsVersionText + u'\n'; }},
 };
 
-// Says in Korean why standard output could not be written.
-QString writeError(int error)
+} // namespace
+
+QString ErrorText(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -399,13 +414,23 @@ QString writeError(int error)
         return u"표준 출력이 닫혀 있거나 쓸 수 없습니다"_s;
     case EIO:
         return u"입출력 오류가 났습니다"_s;
+    case ENOENT:
+        return u"그런 디렉터리가 없습니다"_s;
+    case ENOTDIR:
+        return u"경로 중간에 디렉터리가 아닌 것이 있습니다"_s;
+    case EACCES:
+    case EPERM:
+        return u"쓸 권한이 없습니다"_s;
+    case EROFS:
+        return u"읽기 전용 파일 시스템입니다"_s;
+    case EISDIR:
+        return u"디렉터리입니다"_s;
     default:
         return u"오류 %1 (%2)"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
-// All of `data`, or the error that stopped it (0 when everything was written).
-int writeAll(int fd, QByteArrayView data)
+int WriteAll(int fd, QByteArrayView data)
 {
     qsizetype done = 0;
     while (done < data.size()) {
@@ -418,8 +443,6 @@ int writeAll(int fd, QByteArrayView data)
     }
     return 0;
 }
-
-} // namespace
 
 CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
 {
@@ -453,6 +476,8 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
             result.out = WhereCommand(args).toUtf8();
         else if (command == u"list")
             result.out = ListCommand(args).toUtf8();
+        else if (command == u"site")
+            result = site(args);
         else if (command.isEmpty())
             fail(u"명령이 없습니다"_s);
         else
@@ -470,7 +495,7 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal)
 
 int DeliverCli(const CliResult &result, int outFd, int errFd)
 {
-    int error = writeAll(outFd, result.out);
+    int error = WriteAll(outFd, result.out);
     // Closing is the last point where a file system may still refuse what it accepted into
     // its cache; a descriptor that shares its file with another (2>&1) closes without a word.
     if (::close(outFd) != 0 && error == 0 && !result.out.isEmpty() && errno != EINTR)
@@ -483,10 +508,10 @@ int DeliverCli(const CliResult &result, int outFd, int errFd)
         status = 1;
     } else if (error != 0) {
         status = 1;
-        err += (u"zrs-koma: 출력을 표준 출력에 다 쓰지 못했습니다: "_s + writeError(error) + u'\n')
+        err += (u"zrs-koma: 출력을 표준 출력에 다 쓰지 못했습니다: "_s + ErrorText(error) + u'\n')
                    .toUtf8();
     }
     // Nothing is left to report a failure of standard error on; the status still tells it.
-    writeAll(errFd, err);
+    WriteAll(errFd, err);
     return status;
 }

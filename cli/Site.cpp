@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: MIT
+#include "Site.h"
+
+#include "Convert.h"
+#include "FaceImageList.h"
+#include "KomaColumns.h"
+#include "KomaLookup.h"
+#include "Tables.h"
+#include "TalkCell.h"
+#include "ZrsVersion.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Faces to a row of the sprite; the page finds face k at column k % 16, row k / 16.
+constexpr int SpriteColumns = 16;
+
+// All 305 faces in one picture, transparent where the masks are: one image for the page to
+// decode instead of 305.
+QImage faceSprite()
+{
+    const TFaceImageList &faces = TFaceImageList::builtIn();
+    constexpr int w = TFaceImageList::FaceWidth, h = TFaceImageList::FaceHeight;
+    const int rows = (faces.count() + SpriteColumns - 1) / SpriteColumns;
+    QImage sprite(SpriteColumns * w, rows * h, QImage::Format_ARGB32);
+    sprite.fill(Qt::transparent);
+    for (int k = 0; k < faces.count(); ++k) {
+        const QImage face = faces.face(k).convertToFormat(QImage::Format_ARGB32);
+        const int x = (k % SpriteColumns) * w, y = (k / SpriteColumns) * h;
+        for (int line = 0; line < h; ++line)
+            std::copy_n(reinterpret_cast<const QRgb *>(face.constScanLine(line)), w,
+                        reinterpret_cast<QRgb *>(sprite.scanLine(y + line)) + x);
+    }
+    return sprite;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0); // quality 0: the strongest compression
+    return png;
+}
+
+// The compatibility letter that types each initial consonant, by the initial's number.
+std::array<char16_t, 19> initialLetters()
+{
+    std::array<char16_t, 19> letters{};
+    for (char16_t c = Hangul::FirstLetter; c <= Hangul::LastLetter; ++c) {
+        if (const int initial = Hangul::InitialOfLetter(c); initial >= 0)
+            letters[initial] = c;
+    }
+    return letters;
+}
+
+QJsonArray numbers(const QList<int> &values)
+{
+    QJsonArray array;
+    for (int v : values)
+        array.append(v);
+    return array;
+}
+
+// Each name's initial consonants, character by character: the letter that types the initial
+// (ㅋ for 쿄), or a blank where the character begins with none. A query letter is compared with
+// these, any other query character with the name itself, exactly as the viewer's search does.
+QJsonArray nameInitials()
+{
+    const std::array<char16_t, 19> letters = initialLetters();
+    QJsonArray all;
+    for (int k = 0; k < KomaCount; ++k) {
+        QString initials;
+        for (qsizetype at = KomaNameStarts[k]; at < KomaNameStarts[k + 1]; ++at) {
+            const auto initial = static_cast<unsigned char>(KomaNameInitials[at]);
+            initials += initial == 0xFF ? QChar(u' ') : QChar(letters[initial]);
+        }
+        all.append(initials);
+    }
+    return all;
+}
+
+// The detail panel of every koma, field by field, in the order of `DetailKeys` (the keys of
+// `show --format json`).
+const QStringList DetailKeys = {u"l_Name"_s,   u"l_Appearance"_s, u"l_AppearanceJ"_s,
+                                u"l_Ability"_s, u"l_AbilityJ"_s,   u"mm_Ability"_s,
+                                u"l_Area1"_s,  u"l_Area2"_s,      u"l_Area3"_s,
+                                u"l_Stage"_s,  u"l_HiddenArea"_s};
+
+QJsonArray details()
+{
+    QJsonArray all;
+    for (int k = 0; k < KomaCount; ++k) {
+        const KomaDetail d = DescribeKoma(k);
+        all.append(QJsonArray{d.l_Name, d.l_Appearance, d.l_AppearanceJ, d.l_Ability,
+                              d.l_AbilityJ, d.mm_Ability, d.l_Area1, d.l_Area2, d.l_Area3,
+                              d.l_Stage, d.l_HiddenArea});
+    }
+    return all;
+}
+
+// The talk dialog's content for every koma that has talk lines, by koma number: the header, the
+// sizes in the dialog's order, and for each size its slots as [partner, series line, line].
+QJsonObject talks()
+{
+    QJsonObject all;
+    for (int k = 0; k < KomaCount; ++k) {
+        if (KomaTable[k][TalkNo].isEmpty())
+            continue;
+        const int talkNo = StrictToInt(KomaTable[k][TalkNo]);
+        TStringArray sizes;
+        TalkSizeList(talkNo, sizes);
+        QJsonObject cells;
+        for (const QString &size : std::as_const(sizes)) {
+            QJsonArray slots;
+            ReadTalkCell(TalkCell(talkNo, size == u"ALL" ? TalkSizeAll : size.toInt()),
+                         [&slots](int, const TalkEntry &entry) {
+                             slots.append(QJsonArray{entry.komaNo,
+                                                     PartnerSeriesLine(entry.komaNo), entry.line});
+                         });
+            cells.insert(size, slots);
+        }
+        all.insert(QString::number(k), QJsonObject{{u"title"_s, BattleKomaTitle(k)},
+                                                   {u"sizes"_s, QJsonArray::fromStringList(sizes)},
+                                                   {u"cells"_s, cells}});
+    }
+    return all;
+}
+
+// One place of the tree: its name as stored, the koma obtained anywhere below it (koma order),
+// and the places inside it in table order.
+struct TPlace
+{
+    QString name;
+    QList<int> koma;
+    QList<TPlace> children;
+
+    // The place of that name inside this one, made when first met: rows added to the table
+    // later for a place listed earlier still join that place.
+    TPlace &child(const QString &childName)
+    {
+        for (TPlace &c : children) {
+            if (c.name == childName)
+                return c;
+        }
+        children.append({childName, {}, {}});
+        return children.last();
+    }
+
+    // The rows were visited in table order; each place lists its koma in koma order.
+    QJsonObject toJson()
+    {
+        std::sort(koma.begin(), koma.end());
+        QJsonObject node{{u"n"_s, name}, {u"k"_s, numbers(koma)}};
+        if (!children.isEmpty()) {
+            QJsonArray inside;
+            for (TPlace &c : children)
+                inside.append(c.toJson());
+            node.insert(u"c"_s, inside);
+        }
+        return node;
+    }
+};
+
+// The world as the acquisition table orders it: galaxy, star system, planet, stage with its
+// part; then the hidden planets, and the koma that the tables give no place.
+QJsonArray places()
+{
+    TPlace world;
+    QList<QList<int>> byRow(AcquireCount);
+    QList<QList<int>> byHidden(HiddenPlanetCount);
+    QList<int> nowhere;
+    for (int k = 0; k < KomaCount; ++k) {
+        const int row = TextIndexToInt(KomaTable[k][AcquireNo]);
+        if (row >= 0 && row < AcquireCount)
+            byRow[row].append(k);
+        else
+            nowhere.append(k);
+        const int hidden = TextIndexToInt(KomaTable[k][HiddenNo]);
+        if (hidden >= 0 && hidden < HiddenPlanetCount)
+            byHidden[hidden].append(k);
+    }
+    for (int row = 0; row < AcquireCount; ++row) {
+        const TableRow<5> &place = AcquireTable[row];
+        QList<TPlace *> path{&world.child(place[Galaxy].toString())};
+        if (!place[StarSystem].isEmpty())
+            path.append(&path.last()->child(place[StarSystem].toString()));
+        if (!place[Planet].isEmpty())
+            path.append(&path.last()->child(place[Planet].toString()));
+        if (!StripBlanks(place[Stage]).isEmpty())
+            path.append(&path.last()->child(place[Stage] + u" - "_s + place[StagePart]));
+        for (TPlace *p : path)
+            p->koma.append(byRow[row]);
+    }
+    TPlace &hiddenPlanets = world.child(u"숨겨진 행성"_s);
+    for (int h = 0; h < HiddenPlanetCount; ++h) {
+        hiddenPlanets.children.append({HiddenPlanetTable[h][Place].toString(), byHidden[h], {}});
+        hiddenPlanets.koma.append(byHidden[h]);
+    }
+    if (!nowhere.isEmpty())
+        world.children.append({u"획득 장소가 없는 코마"_s, nowhere, {}});
+
+    QJsonArray top;
+    for (TPlace &p : world.children)
+        top.append(p.toJson());
+    return top;
+}
+
+QJsonObject pageData()
+{
+    QJsonArray names, seriesTitles, abilityNames, abilityDescriptions, series, abilities;
+    for (int k = 0; k < KomaCount; ++k) {
+        names.append(KomaTable[k][Name].toString());
+        series.append(KomaSeriesNos[k]);
+        abilities.append(KomaAbilityNos[k]);
+    }
+    for (const TableRow<2> &row : SeriesTable)
+        seriesTitles.append(row[KoreanTitle].toString());
+    for (const TableRow<3> &row : AbilityTable) {
+        abilityNames.append(row[KoreanName].toString());
+        abilityDescriptions.append(row[Description].toString());
+    }
+    QString letters;
+    for (char16_t letter : initialLetters())
+        letters += QChar(letter);
+    return {
+        {u"version"_s, ZrsVersionText.toString()},
+        {u"letters"_s, letters},
+        {u"names"_s, names},
+        {u"initials"_s, nameInitials()},
+        {u"series"_s, series},
+        {u"abilities"_s, abilities},
+        {u"seriesTitles"_s, seriesTitles},
+        {u"abilityNames"_s, abilityNames},
+        {u"abilityDescriptions"_s, abilityDescriptions},
+        {u"detailKeys"_s, QJsonArray::fromStringList(DetailKeys)},
+        {u"details"_s, details()},
+        {u"talks"_s, talks()},
+        {u"places"_s, places()},
+        {u"spriteColumns"_s, SpriteColumns},
+    };
+}
+
+QByteArray resource(const QString &name)
+{
+    QFile file(u":/site/"_s + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EZrsError(u"웹 페이지의 틀 %1이(가) 프로그램에 없습니다"_s.arg(name));
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray SitePage()
+{
+    QByteArray page = resource(u"page.html"_s);
+    page.replace("@STYLE@", resource(u"page.css"_s));
+    page.replace("@SCRIPT@", resource(u"page.js"_s));
+    const QImage sprite = faceSprite();
+    page.replace("@SPRITE_WIDTH@", QByteArray::number(sprite.width()));
+    page.replace("@SPRITE_HEIGHT@", QByteArray::number(sprite.height()));
+    page.replace("@SPRITE@", pngBytes(sprite).toBase64());
+    page.replace("@VERSION@", ZrsVersionText.toUtf8());
+    // Inside a script element "</" could end the element early; in JSON "<\/" reads the same.
+    QByteArray data = QJsonDocument(pageData()).toJson(QJsonDocument::Compact);
+    data.replace("</", "<\\/");
+    page.replace("@DATA@", data);
+    return page;
+}
+
+int WriteFileAtomically(const QString &path, QByteArrayView data)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat existing = {};
+    const bool exists = ::stat(native.constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        int error = WriteAll(fd, data);
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        return error;
+    }
+
+    // A link keeps pointing where it did; the file it names is what gets replaced.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && exists ? info.canonicalFilePath() : path;
+    const QFileInfo targetInfo(target);
+    QByteArray temporary =
+        QFile::encodeName(targetInfo.absolutePath() + u"/."_s + targetInfo.fileName()) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return errno;
+
+    mode_t mode = existing.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    int error = ::fchmod(fd, mode) == 0 ? WriteAll(fd, data) : errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+CliResult WriteSite(const QString &file)
+{
+    CliResult result;
+    const QByteArray page = SitePage();
+    if (file == u"-") {
+        result.out = page;
+        return result;
+    }
+    if (const int error = WriteFileAtomically(file, page); error != 0) {
+        result.status = 1;
+        result.err = (u"zrs-koma: 웹 페이지를 '%1'에 쓰지 못했습니다: %2\n"_s.arg(file, ErrorText(error)))
+                         .toUtf8();
+    }
+    return result;
+}

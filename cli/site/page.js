@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: MIT
+"use strict";
+(() => {
+  const started = performance.now();
+  const D = JSON.parse(document.getElementById("zrs-data").textContent);
+  const $ = (id) => document.getElementById(id);
+  const KomaCount = D.names.length;
+  const Sizes = ["ALL", "4", "5", "6", "7", "8"];
+  const timings = { firstRender: 0, scriptRun: 0, keystrokes: [] };
+  window.zrsTimings = timings;
+
+  // ---- search: the data carry the viewer's rules, the page only applies them ----
+
+  // Blanks are every character whose code is 32 or below, stripped from both ends only.
+  function strip(text) {
+    let begin = 0, end = text.length;
+    while (begin < end && text.charCodeAt(begin) <= 32) begin++;
+    while (end > begin && text.charCodeAt(end - 1) <= 32) end--;
+    return text.slice(begin, end);
+  }
+
+  // A query letter that types an initial consonant is compared with the name's initials,
+  // every other query character with the name itself.
+  function nameHolds(k, query, byInitial) {
+    const name = D.names[k], initials = D.initials[k];
+    for (let at = 0; at + query.length <= name.length; at++) {
+      let i = 0;
+      while (i < query.length && (byInitial[i] ? initials : name)[at + i] === query[i]) i++;
+      if (i === query.length) return true;
+    }
+    return false;
+  }
+
+  const places = []; // every place of the tree, depth first; a place's address is its index
+  (function flatten(nodes, depth, path) {
+    for (const node of nodes) {
+      const label = node.n.replace(/\r/g, " ");
+      places.push({ node, depth, path: path.concat(label) });
+      if (node.c) flatten(node.c, depth + 1, path.concat(label));
+    }
+  })(D.places, 0, []);
+
+  function search(mode, value) {
+    const hits = [];
+    if (mode === "name") {
+      const query = strip(value);
+      const byInitial = Array.from(query, () => false);
+      for (let i = 0; i < query.length; i++) byInitial[i] = D.letters.includes(query[i]);
+      for (let k = 0; k < KomaCount; k++) if (!query || nameHolds(k, query, byInitial)) hits.push(k);
+    } else if (mode === "place") {
+      const place = places[Number(value)];
+      if (place) hits.push(...place.node.k);
+    } else {
+      const column = mode === "series" ? D.series : D.abilities;
+      const item = Number(value);
+      for (let k = 0; k < KomaCount; k++) if (column[k] === item) hits.push(k);
+    }
+    return hits;
+  }
+
+  // ---- drawing ----
+
+  function face(k, big) {
+    const span = document.createElement("span");
+    span.className = big ? "face big" : "face";
+    setFace(span, k);
+    return span;
+  }
+  function setFace(span, k) {
+    span.style.setProperty("--x", k % D.spriteColumns);
+    span.style.setProperty("--y", Math.floor(k / D.spriteColumns));
+  }
+  function text(tag, className, content) {
+    const element = document.createElement(tag);
+    if (className) element.className = className;
+    element.textContent = content;
+    return element;
+  }
+  const shown = (value) => value.replace(/\r/g, "\n");
+  const detail = (k, key) => D.details[k][D.detailKeys.indexOf(key)];
+
+  // One link per koma, made once and only re-ordered by each search.
+  const resultItems = [];
+  function resultItem(k) {
+    if (!resultItems[k]) {
+      const link = document.createElement("a");
+      link.href = "#koma/" + k;
+      link.dataset.koma = k;
+      const the = face(k);
+      the.setAttribute("aria-hidden", "true");
+      const words = document.createElement("span");
+      words.append(text("span", "name", D.names[k]), document.createElement("br"),
+        text("span", "meta", [detail(k, "l_Appearance"), detail(k, "l_Ability")].filter(Boolean).join(" · ")));
+      link.append(the, words);
+      const item = document.createElement("li");
+      item.append(link);
+      resultItems[k] = item;
+    }
+    return resultItems[k];
+  }
+
+  function fillSelect(select, labels) {
+    labels.forEach((label, i) => select.add(new Option(label, i)));
+  }
+  fillSelect($("q-series"), D.seriesTitles);
+  fillSelect($("q-ability"), D.abilityNames);
+  fillSelect($("q-place"), places.map((p) => "\u00a0\u00a0".repeat(p.depth) + p.path[p.path.length - 1]));
+
+  const state = { mode: "name", value: "", hits: [], koma: -1 };
+  const control = (mode) => $("q-" + mode);
+
+  function summary(hits) {
+    return hits.length ? `찾은 코마 ${hits.length}개, 첫째 ${D.names[hits[0]]}` : "찾은 코마 없음";
+  }
+
+  function runSearch(mode, value) {
+    state.mode = mode;
+    state.value = value;
+    state.hits = search(mode, value);
+    $("results").replaceChildren(...state.hits.map(resultItem));
+    $("summary").textContent = summary(state.hits);
+    $("ability-description").textContent = mode === "ability" ? D.abilityDescriptions[Number(value)] || "" : "";
+    markChosen();
+  }
+
+  // Puts the search controls in the state of `mode` and `value`, as an address gives them.
+  function showSearchControls(mode, value) {
+    for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === mode;
+    for (const query of document.querySelectorAll(".query")) query.hidden = query.dataset.mode !== mode;
+    control(mode).value = value;
+  }
+
+  function searchAddress() {
+    return "#" + state.mode + "/" + encodeURIComponent(state.value);
+  }
+
+  function markChosen() {
+    for (const link of document.querySelectorAll("[data-koma][aria-current]")) link.removeAttribute("aria-current");
+    for (const link of document.querySelectorAll(`[data-koma="${state.koma}"]`)) link.setAttribute("aria-current", "true");
+  }
+
+  function showKoma(k, size) {
+    state.koma = k;
+    const view = $("koma-view");
+    view.dataset.koma = k;
+    D.detailKeys.forEach((key, i) => {
+      for (const element of view.querySelectorAll(`[data-key="${key}"]`)) element.textContent = shown(D.details[k][i]);
+    });
+    setFace($("d-face"), k);
+    $("d-face").setAttribute("aria-label", D.names[k] + " 얼굴");
+    showTalk(k, size);
+    markChosen();
+  }
+
+  function showTalk(k, wanted) {
+    const talk = D.talks[k];
+    $("talk").hidden = !talk;
+    if (!talk) return;
+    $("talk-header").textContent = talk.title;
+    const size = talk.sizes.includes(wanted) ? wanted : talk.sizes[0];
+    const sizes = $("talk-sizes");
+    sizes.replaceChildren(sizes.querySelector("legend"));
+    for (const s of Sizes) {
+      const radio = document.createElement("input");
+      radio.type = "radio";
+      radio.name = "talk-size";
+      radio.value = s;
+      radio.disabled = !talk.sizes.includes(s);
+      radio.checked = s === size;
+      radio.addEventListener("change", () => navigate(`#koma/${k}/${s}`, true));
+      const label = document.createElement("label");
+      label.append(radio, s);
+      sizes.append(label);
+    }
+    $("talk-slots").replaceChildren(...talk.cells[size].map(([partner, series, line]) => {
+      const item = document.createElement("li");
+      item.dataset.koma = partner;
+      const picture = face(partner);
+      picture.setAttribute("role", "img");
+      picture.setAttribute("aria-label", D.names[partner] + " 얼굴");
+      const words = document.createElement("div");
+      const name = text("a", "", D.names[partner]);
+      name.href = "#koma/" + partner;
+      words.append(name, text("span", "series", series), text("span", "line", shown(line)));
+      item.append(picture, words);
+      return item;
+    }));
+  }
+
+  let treeBuilt = false;
+  function buildTree() {
+    if (treeBuilt) return;
+    treeBuilt = true;
+    const byNode = new Map(places.map((p, i) => [p.node, i]));
+    const branch = (nodes) => nodes.map((node) => {
+      const item = document.createElement("li");
+      const details = document.createElement("details");
+      details.append(text("summary", "", `${shown(node.n)} (${node.k.length})`));
+      const find = text("a", "place-search", `이곳의 코마 ${node.k.length}개 찾기`);
+      find.href = "#place/" + byNode.get(node);
+      details.append(find);
+      const inside = document.createElement("ul");
+      if (node.c) {
+        inside.append(...branch(node.c));
+      } else {
+        inside.append(...node.k.map((k) => {
+          const link = document.createElement("a");
+          link.className = "koma-link";
+          link.href = "#koma/" + k;
+          link.dataset.koma = k;
+          const picture = face(k);
+          picture.setAttribute("aria-hidden", "true");
+          link.append(picture, D.names[k]);
+          const leaf = document.createElement("li");
+          leaf.append(link);
+          return leaf;
+        }));
+      }
+      details.append(inside);
+      item.append(details);
+      return item;
+    });
+    $("place-tree").append(...branch(D.places));
+  }
+
+  // ---- views and addresses ----
+
+  // On a wide window the search stays beside the detail, as in the desktop window; on a phone
+  // each view has the screen to itself.
+  const wide = matchMedia("(min-width: 56em)");
+  let view = "search";
+  function showView(name) {
+    view = name;
+    const side = wide.matches;
+    $("search-view").hidden = !(name === "search" || side);
+    $("koma-view").hidden = !(name === "koma" || (name === "search" && side && state.hits.length > 0));
+    $("places-view").hidden = name !== "places";
+    $("about-view").hidden = name !== "about";
+    if (name === "places") buildTree();
+    if (name === "search" && side && state.hits.length) showKoma(state.hits[0]);
+    $("back-to-results").href = searchAddress();
+    $("to-search").href = searchAddress();
+    for (const [id, owner] of [["to-search", "search"], ["to-places", "places"], ["to-about", "about"]]) {
+      if (owner === name) $(id).setAttribute("aria-current", "page");
+      else $(id).removeAttribute("aria-current");
+    }
+  }
+  wide.addEventListener("change", () => showView(view));
+
+  function route() {
+    let address = location.hash.slice(1);
+    try {
+      address = decodeURIComponent(address);
+    } catch {
+      // a hand-typed address with a stray "%": read as it stands
+    }
+    let m;
+    if ((m = /^koma\/(\d+)(?:\/(ALL|[4-8]))?$/.exec(address)) && Number(m[1]) < KomaCount) {
+      showKoma(Number(m[1]), m[2]);
+      showView("koma");
+      return;
+    }
+    if (address === "places" || address === "about") {
+      showView(address);
+      return;
+    }
+    m = /^(name|series|ability|place)\/([\s\S]*)$/.exec(address);
+    let [mode, value] = m ? [m[1], m[2]] : ["name", ""];
+    if (mode !== "name" && !(Number(value) >= 0 && Number(value) < control(mode).options.length && /^\d+$/.test(value))) value = "0";
+    showSearchControls(mode, value);
+    runSearch(mode, value);
+    showView("search");
+  }
+
+  // A search typed or chosen replaces the address of the search before it, so that the back
+  // button steps from a koma to its search, not through every keystroke.
+  function rememberSearch() {
+    const address = searchAddress();
+    if (view === "search") history.replaceState(null, "", address);
+    else history.pushState(null, "", address);
+    showView("search");
+  }
+
+  function navigate(address, replace) {
+    if (replace) {
+      history.replaceState(null, "", address);
+      route();
+    } else {
+      location.hash = address;
+    }
+  }
+
+  $("q-name").addEventListener("input", (event) => {
+    const begin = performance.now();
+    runSearch("name", event.target.value);
+    rememberSearch();
+    void $("results").offsetHeight; // the layout is part of what a keystroke costs
+    timings.keystrokes.push(performance.now() - begin);
+  });
+  for (const mode of ["series", "ability", "place"]) {
+    control(mode).addEventListener("change", (event) => {
+      runSearch(mode, event.target.value);
+      rememberSearch();
+    });
+  }
+  for (const radio of document.querySelectorAll('input[name="mode"]')) {
+    radio.addEventListener("change", () => {
+      const mode = radio.value;
+      const value = control(mode).value || (mode === "name" ? "" : "0");
+      showSearchControls(mode, value);
+      runSearch(mode, value);
+      rememberSearch();
+    });
+  }
+  // Enter opens the first koma found, as the desktop window shows the first hit.
+  $("search").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (state.hits.length) location.hash = "#koma/" + state.hits[0];
+  });
+  // The arrow keys walk the result list.
+  $("results").addEventListener("keydown", (event) => {
+    if (event.key !== "ArrowDown" && event.key !== "ArrowUp") return;
+    const links = [...$("results").querySelectorAll("a")];
+    const at = links.indexOf(document.activeElement);
+    const next = links[at + (event.key === "ArrowDown" ? 1 : -1)];
+    if (next) {
+      event.preventDefault();
+      next.focus();
+    }
+  });
+  addEventListener("hashchange", () => {
+    route();
+    // The new view's heading takes the focus, so a keyboard or a screen reader carries on there.
+    if (view === "koma") $("d-title").focus({ preventScroll: false });
+  });
+
+  // Whatever the address, the list starts as the desktop window's does: every koma.
+  runSearch("name", "");
+  route();
+  void document.body.offsetHeight;
+  timings.scriptRun = performance.now() - started;
+  timings.firstRender = performance.now();
+})();
