@@ -41,6 +41,9 @@ QImage faceSprite()
     const int rows = (faces.count() + SpriteColumns - 1) / SpriteColumns;
     QImage sprite(SpriteColumns * w, rows * h, QImage::Format_ARGB32);
     sprite.fill(Qt::transparent);
+    // The same bytes from every run: the default resolution depends on the process's screens.
+    sprite.setDotsPerMeterX(3780); // 96 dpi
+    sprite.setDotsPerMeterY(3780);
     for (int k = 0; k < faces.count(); ++k) {
         const QImage face = faces.face(k).convertToFormat(QImage::Format_ARGB32);
         const int x = (k % SpriteColumns) * w, y = (k / SpriteColumns) * h;
