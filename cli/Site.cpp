@@ -5,6 +5,7 @@
 #include "FaceImageList.h"
 #include "KomaColumns.h"
 #include "KomaLookup.h"
+#include "Places.h"
 #include "Tables.h"
 #include "TalkCell.h"
 #include "ZrsVersion.h"
@@ -74,30 +75,18 @@ std::array<char16_t, 19> initialLetters()
     return letters;
 }
 
-QJsonArray numbers(const QList<int> &values)
+// A text's initial consonants, character by character: the letter that types the initial (ㅋ
+// for 쿄), or a blank where the character begins with none. A query letter is compared with
+// these, any other query character with the text itself, exactly as the viewer's search does.
+QString initialsOf(QStringView text)
 {
-    QJsonArray array;
-    for (int v : values)
-        array.append(v);
-    return array;
-}
-
-// Each name's initial consonants, character by character: the letter that types the initial
-// (ㅋ for 쿄), or a blank where the character begins with none. A query letter is compared with
-// these, any other query character with the name itself, exactly as the viewer's search does.
-QJsonArray nameInitials()
-{
-    const std::array<char16_t, 19> letters = initialLetters();
-    QJsonArray all;
-    for (int k = 0; k < KomaCount; ++k) {
-        QString initials;
-        for (qsizetype at = KomaNameStarts[k]; at < KomaNameStarts[k + 1]; ++at) {
-            const auto initial = static_cast<unsigned char>(KomaNameInitials[at]);
-            initials += initial == 0xFF ? QChar(u' ') : QChar(letters[initial]);
-        }
-        all.append(initials);
+    static const std::array<char16_t, 19> letters = initialLetters();
+    QString initials(text.size(), u' ');
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (const int initial = Hangul::InitialOf(text[at].unicode()); initial >= 0)
+            initials[at] = QChar(letters[initial]);
     }
-    return all;
+    return initials;
 }
 
 // The detail panel of every koma, field by field, in the order of `DetailKeys` (the keys of
@@ -147,90 +136,36 @@ QJsonObject talks()
     return all;
 }
 
-// One place of the tree: its name as stored, the koma obtained anywhere below it (koma order),
-// and the places inside it in table order.
-struct TPlace
-{
-    QString name;
-    QList<int> koma;
-    QList<TPlace> children;
-
-    // The place of that name inside this one, made when first met: rows added to the table
-    // later for a place listed earlier still join that place.
-    TPlace &child(const QString &childName)
-    {
-        for (TPlace &c : children) {
-            if (c.name == childName)
-                return c;
-        }
-        children.append({childName, {}, {}});
-        return children.last();
-    }
-
-    // The rows were visited in table order; each place lists its koma in koma order.
-    QJsonObject toJson()
-    {
-        std::sort(koma.begin(), koma.end());
-        QJsonObject node{{u"n"_s, name}, {u"k"_s, numbers(koma)}};
-        if (!children.isEmpty()) {
-            QJsonArray inside;
-            for (TPlace &c : children)
-                inside.append(c.toJson());
-            node.insert(u"c"_s, inside);
-        }
-        return node;
-    }
-};
-
-// The world as the acquisition table orders it: galaxy, star system, planet, stage with its
-// part; then the hidden planets, and the koma that the tables give no place.
+// Every place in the order of the tree, each with the place it lies in, its title, the koma
+// obtained there in the tree's order, and for a place that a place search can find its Korean
+// and Japanese names with their initials.
 QJsonArray places()
 {
-    TPlace world;
-    QList<QList<int>> byRow(AcquireCount);
-    QList<QList<int>> byHidden(HiddenPlanetCount);
-    QList<int> nowhere;
-    for (int k = 0; k < KomaCount; ++k) {
-        const int row = TextIndexToInt(KomaTable[k][AcquireNo]);
-        if (row >= 0 && row < AcquireCount)
-            byRow[row].append(k);
-        else
-            nowhere.append(k);
-        const int hidden = TextIndexToInt(KomaTable[k][HiddenNo]);
-        if (hidden >= 0 && hidden < HiddenPlanetCount)
-            byHidden[hidden].append(k);
+    QJsonArray all;
+    const std::span<const PlaceNode> nodes = WorldPlaces();
+    for (int p = 0; p < int(nodes.size()); ++p) {
+        const PlaceNode &node = nodes[p];
+        QJsonArray koma;
+        for (std::int16_t k : KomaAtPlace(p))
+            koma.append(k);
+        QJsonObject place{{u"parent"_s, node.parent}, {u"title"_s, PlaceTitle(p)}, {u"koma"_s, koma}};
+        if (node.kind == PlaceKind::Stage) {
+            place.insert(u"stage"_s, true);
+        } else {
+            place.insert(u"names"_s, QJsonArray{node.name.toString(), node.japanese.toString()});
+            place.insert(u"initials"_s, QJsonArray{initialsOf(node.name), initialsOf(node.japanese)});
+        }
+        all.append(place);
     }
-    for (int row = 0; row < AcquireCount; ++row) {
-        const TableRow<5> &place = AcquireTable[row];
-        QList<TPlace *> path{&world.child(place[Galaxy].toString())};
-        if (!place[StarSystem].isEmpty())
-            path.append(&path.last()->child(place[StarSystem].toString()));
-        if (!place[Planet].isEmpty())
-            path.append(&path.last()->child(place[Planet].toString()));
-        if (!StripBlanks(place[Stage]).isEmpty())
-            path.append(&path.last()->child(place[Stage] + u" - "_s + place[StagePart]));
-        for (TPlace *p : path)
-            p->koma.append(byRow[row]);
-    }
-    TPlace &hiddenPlanets = world.child(u"숨겨진 행성"_s);
-    for (int h = 0; h < HiddenPlanetCount; ++h) {
-        hiddenPlanets.children.append({HiddenPlanetTable[h][Place].toString(), byHidden[h], {}});
-        hiddenPlanets.koma.append(byHidden[h]);
-    }
-    if (!nowhere.isEmpty())
-        world.children.append({u"획득 장소가 없는 코마"_s, nowhere, {}});
-
-    QJsonArray top;
-    for (TPlace &p : world.children)
-        top.append(p.toJson());
-    return top;
+    return all;
 }
 
 QJsonObject pageData()
 {
-    QJsonArray names, seriesTitles, abilityNames, abilityDescriptions, series, abilities;
+    QJsonArray names, initials, seriesTitles, abilityNames, abilityDescriptions, series, abilities;
     for (int k = 0; k < KomaCount; ++k) {
         names.append(KomaTable[k][Name].toString());
+        initials.append(initialsOf(KomaTable[k][Name]));
         series.append(KomaSeriesNos[k]);
         abilities.append(KomaAbilityNos[k]);
     }
@@ -247,7 +182,7 @@ QJsonObject pageData()
         {u"version"_s, ZrsVersionText.toString()},
         {u"letters"_s, letters},
         {u"names"_s, names},
-        {u"initials"_s, nameInitials()},
+        {u"initials"_s, initials},
         {u"series"_s, series},
         {u"abilities"_s, abilities},
         {u"seriesTitles"_s, seriesTitles},

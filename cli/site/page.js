@@ -19,37 +19,37 @@
     return text.slice(begin, end);
   }
 
-  // A query letter that types an initial consonant is compared with the name's initials,
-  // every other query character with the name itself.
-  function nameHolds(k, query, byInitial) {
-    const name = D.names[k], initials = D.initials[k];
-    for (let at = 0; at + query.length <= name.length; at++) {
+  // Whether `text` holds the stripped, non-empty `query`: a query letter that types an initial
+  // consonant is compared with the text's initials, every other query character with the text.
+  function holds(text, initials, query) {
+    for (let at = 0; at + query.length <= text.length; at++) {
       let i = 0;
-      while (i < query.length && (byInitial[i] ? initials : name)[at + i] === query[i]) i++;
+      while (i < query.length && (D.letters.includes(query[i]) ? initials : text)[at + i] === query[i]) i++;
       if (i === query.length) return true;
     }
     return false;
   }
 
-  const places = []; // every place of the tree, depth first; a place's address is its index
-  (function flatten(nodes, depth, path) {
-    for (const node of nodes) {
-      const label = node.n.replace(/\r/g, " ");
-      places.push({ node, depth, path: path.concat(label) });
-      if (node.c) flatten(node.c, depth + 1, path.concat(label));
+  // The koma obtained at every place whose Korean or Japanese name holds the query (stages have
+  // numbers, not names), in koma order.
+  function placeHits(query) {
+    const hit = new Array(KomaCount).fill(false);
+    for (const place of D.places) {
+      if (place.names && place.names.some((name, i) => holds(name, place.initials[i], query))) {
+        for (const k of place.koma) hit[k] = true;
+      }
     }
-  })(D.places, 0, []);
+    return hit;
+  }
 
   function search(mode, value) {
     const hits = [];
-    if (mode === "name") {
+    if (mode === "name" || mode === "place") {
       const query = strip(value);
-      const byInitial = Array.from(query, () => false);
-      for (let i = 0; i < query.length; i++) byInitial[i] = D.letters.includes(query[i]);
-      for (let k = 0; k < KomaCount; k++) if (!query || nameHolds(k, query, byInitial)) hits.push(k);
-    } else if (mode === "place") {
-      const place = places[Number(value)];
-      if (place) hits.push(...place.node.k);
+      const found = query && mode === "place" ? placeHits(query) : null;
+      for (let k = 0; k < KomaCount; k++) {
+        if (!query || (found ? found[k] : holds(D.names[k], D.initials[k], query))) hits.push(k);
+      }
     } else {
       const column = mode === "series" ? D.series : D.abilities;
       const item = Number(value);
@@ -104,7 +104,6 @@
   }
   fillSelect($("q-series"), D.seriesTitles);
   fillSelect($("q-ability"), D.abilityNames);
-  fillSelect($("q-place"), places.map((p) => "\u00a0\u00a0".repeat(p.depth) + p.path[p.path.length - 1]));
 
   const state = { mode: "name", value: "", hits: [], koma: -1 };
   const control = (mode) => $("q-" + mode);
@@ -187,40 +186,43 @@
     }));
   }
 
+  function komaLink(k, note) {
+    const link = document.createElement("a");
+    link.className = "koma-link";
+    link.href = "#koma/" + k;
+    link.dataset.koma = k;
+    const picture = face(k);
+    picture.setAttribute("aria-hidden", "true");
+    link.append(picture, D.names[k]);
+    if (note) link.append(text("span", "note", note));
+    const item = document.createElement("li");
+    item.append(link);
+    return item;
+  }
+
+  // The world as a tree of disclosure widgets, made the first time it is shown: a place opens to
+  // the places inside it, a place with none inside (a stage, a hidden planet) to its koma.
   let treeBuilt = false;
   function buildTree() {
     if (treeBuilt) return;
     treeBuilt = true;
-    const byNode = new Map(places.map((p, i) => [p.node, i]));
-    const branch = (nodes) => nodes.map((node) => {
-      const item = document.createElement("li");
+    const lists = new Map([[-1, $("place-tree")]]);
+    D.places.forEach((place, p) => {
       const details = document.createElement("details");
-      details.append(text("summary", "", `${shown(node.n)} (${node.k.length})`));
-      const find = text("a", "place-search", `이곳의 코마 ${node.k.length}개 찾기`);
-      find.href = "#place/" + byNode.get(node);
-      details.append(find);
+      details.dataset.place = p;
+      details.append(text("summary", "", `${place.title} · 코마 ${place.koma.length}`));
       const inside = document.createElement("ul");
-      if (node.c) {
-        inside.append(...branch(node.c));
-      } else {
-        inside.append(...node.k.map((k) => {
-          const link = document.createElement("a");
-          link.className = "koma-link";
-          link.href = "#koma/" + k;
-          link.dataset.koma = k;
-          const picture = face(k);
-          picture.setAttribute("aria-hidden", "true");
-          link.append(picture, D.names[k]);
-          const leaf = document.createElement("li");
-          leaf.append(link);
-          return leaf;
-        }));
-      }
       details.append(inside);
+      lists.set(p, inside);
+      const item = document.createElement("li");
       item.append(details);
-      return item;
+      lists.get(place.parent).append(item);
     });
-    $("place-tree").append(...branch(D.places));
+    D.places.forEach((place, p) => {
+      const inside = lists.get(p);
+      if (inside.childElementCount) return;
+      inside.append(...place.koma.map((k) => komaLink(k, place.stage ? detail(k, "l_Stage") : "")));
+    });
   }
 
   // ---- views and addresses ----
@@ -266,7 +268,7 @@
     }
     m = /^(name|series|ability|place)\/([\s\S]*)$/.exec(address);
     let [mode, value] = m ? [m[1], m[2]] : ["name", ""];
-    if (mode !== "name" && !(Number(value) >= 0 && Number(value) < control(mode).options.length && /^\d+$/.test(value))) value = "0";
+    if ((mode === "series" || mode === "ability") && !(Number(value) >= 0 && Number(value) < control(mode).options.length && /^\d+$/.test(value))) value = "0";
     showSearchControls(mode, value);
     runSearch(mode, value);
     showView("search");
@@ -290,14 +292,16 @@
     }
   }
 
-  $("q-name").addEventListener("input", (event) => {
-    const begin = performance.now();
-    runSearch("name", event.target.value);
-    rememberSearch();
-    void $("results").offsetHeight; // the layout is part of what a keystroke costs
-    timings.keystrokes.push(performance.now() - begin);
-  });
-  for (const mode of ["series", "ability", "place"]) {
+  for (const mode of ["name", "place"]) {
+    control(mode).addEventListener("input", (event) => {
+      const begin = performance.now();
+      runSearch(mode, event.target.value);
+      rememberSearch();
+      void $("results").offsetHeight; // the layout is part of what a keystroke costs
+      timings.keystrokes.push(performance.now() - begin);
+    });
+  }
+  for (const mode of ["series", "ability"]) {
     control(mode).addEventListener("change", (event) => {
       runSearch(mode, event.target.value);
       rememberSearch();
@@ -306,17 +310,20 @@
   for (const radio of document.querySelectorAll('input[name="mode"]')) {
     radio.addEventListener("change", () => {
       const mode = radio.value;
-      const value = control(mode).value || (mode === "name" ? "" : "0");
+      const value = control(mode).value;
       showSearchControls(mode, value);
       runSearch(mode, value);
       rememberSearch();
     });
   }
-  // Enter opens the first koma found, as the desktop window shows the first hit.
-  $("search").addEventListener("submit", (event) => {
+  // Enter in a query box opens the first koma found, as the desktop window shows the first hit
+  // (not while an input method is still composing a syllable). The form itself never submits.
+  $("search").addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.isComposing || event.target.type !== "search") return;
     event.preventDefault();
     if (state.hits.length) location.hash = "#koma/" + state.hits[0];
   });
+  $("search").addEventListener("submit", (event) => event.preventDefault());
   // The arrow keys walk the result list.
   $("results").addEventListener("keydown", (event) => {
     if (event.key !== "ArrowDown" && event.key !== "ArrowUp") return;

@@ -169,54 +169,69 @@ def test_series_and_ability_search(suite, page, exe):
             suite.check(chosen == str(item), f"{mode} {item}: the drop-down list shows item {chosen}")
 
 
-def place_truth(exe):
-    """Every planet with the koma obtained there, in koma order, from the two exported tables."""
-    koma = json.loads(companion(exe, "export", "koma"))
-    acquire = json.loads(companion(exe, "export", "acquire"))
-    planets = {}
-    for k, row in enumerate(koma):
-        if row[4].isdigit():
-            galaxy, system, planet = acquire[int(row[4])][:3]
-            if planet:
-                planets.setdefault((galaxy, system, planet), []).append(k)
-    return planets
+# Place queries beyond every planet's two names: initials, Latin case, blanks, nothing found,
+# and the empty query (every koma, as the companion gives).
+PLACE_QUERIES = ["", "성계", "ㅅㄱ", "ONE", "one", "  원피스  ", "ㅇㅍㅅ", "숨겨진", "기본", "없는곳", "星系"]
+
+
+def where_places(exe):
+    """Every place of `where --format json`, depth first, with its depth."""
+    found = []
+
+    def walk(nodes, depth):
+        for node in nodes:
+            found.append((depth, node))
+            walk(node["places"], depth + 1)
+
+    walk(companion_json(exe, "where"), 0)
+    return found
+
+
+def place_title(node):
+    if node["kind"] == "stage":
+        return "스테이지 " + node["name"]
+    return node["name"] + (f"({node['japanese']})" if node["japanese"] else "")
 
 
 def test_place_search(suite, page, exe):
-    planets = place_truth(exe)
-    page.open("#places")
-    page_planets = page.js("""
-        const seen = [];
-        (function walk(nodes, path) {
-          for (const n of nodes) {
-            if (path.length === 2 && path[0] !== '숨겨진 행성') seen.push([path.concat(n.n), n.k]);
-            if (n.c) walk(n.c, path.concat(n.n));
-          }
-        })(JSON.parse(document.getElementById('zrs-data').textContent).places, []);
-        return seen""")
-    suite.check(len(page_planets) == len(planets), f"{len(page_planets)} planets in the page, {len(planets)} in the tables")
-    options = page.js("return [...document.getElementById('q-place').options].map(o => o.textContent.trim())")
-    for path, _ in page_planets:
-        key = tuple(path)
-        index = next((i for i, o in enumerate(options) if o == key[2].replace("\r", " ")), None)
-        suite.check(index is not None, f"planet {key} is not in the place list")
-        if index is None:
-            continue
-        page.go(f"#place/{index}")
-        page.wait(lambda: page.js("return location.hash") == f"#place/{index}", "address")
+    page.open()
+    places = where_places(exe)
+    planets = [node for _, node in places if node["kind"] == "planet"]
+    suite.check(len(planets) == 48, f"{len(planets)} planets")
+    queries = PLACE_QUERIES + [name for p in planets for name in (p["name"], p["japanese"]) if name]
+    for query in queries:
+        expected = [hit["no"] for hit in companion_json(exe, "search", "--place", query)]
+        page.js("""history.replaceState(null, '', '#place/' + encodeURIComponent(arguments[0]));
+                   dispatchEvent(new HashChangeEvent('hashchange'))""", query)
         got = page.results()
-        suite.check(got == planets.get(key), f"planet {key}: page {got}, tables {planets.get(key)}")
-    # The tree: every koma with a place is under exactly one stage, and each link opens the koma.
-    page.go("#places")
-    page.wait(lambda: page.js("return !document.getElementById('places-view').hidden"), "the place tree")
+        suite.check(got == expected, f"place {query!r}: page {got[:10]}…, companion {expected[:10]}…")
+    box_mode = page.driver.find_element(By.CSS_SELECTOR, 'input[name="mode"][value="place"]')
+    box_mode.find_element(By.XPATH, "..").click()
+    box = page.driver.find_element(By.ID, "q-place")
+    box.clear()
+    box.send_keys("ㄷㄹㄱ")
+    expected = [hit["no"] for hit in companion_json(exe, "search", "--place", "ㄷㄹㄱ")]
+    suite.check(page.results() == expected, f"typed place ㄷㄹㄱ: {page.results()}, not {expected}")
+
+
+def test_place_tree(suite, page, exe):
+    """The tree reads as `where` does: every place with its count, every koma in its order."""
+    page.open("#places")
     page.js("document.querySelectorAll('#place-tree details').forEach(d => d.open = true)")
-    linked = page.js("return [...document.querySelectorAll('#place-tree .koma-link')].map(a => Number(a.dataset.koma))")
-    koma = json.loads(companion(exe, "export", "koma"))
-    placed = sorted(k for k, row in enumerate(koma) if row[4].isdigit())
-    hidden = sorted(k for k, row in enumerate(koma) if row[5].isdigit())
-    nowhere = [k for k, row in enumerate(koma) if not row[4].isdigit()]
-    suite.check(sorted(linked) == sorted(placed + hidden + nowhere),
-                "the place tree does not hold every koma once at its place (and the hidden ones once more)")
+    shown = page.js("""
+        return [...document.querySelectorAll('#place-tree details')].map(d => {
+          let depth = 0;
+          for (let e = d.parentElement.closest('details'); e; e = e.parentElement.closest('details')) depth++;
+          const koma = [...d.querySelectorAll(':scope > ul > li > .koma-link')].map(a => Number(a.dataset.koma));
+          return [depth, d.querySelector('summary').textContent, koma];
+        })""")
+    want = [[depth, f"{place_title(node)} · 코마 {node['count']}", [k["no"] for k in node["koma"]]]
+            for depth, node in where_places(exe)]
+    suite.check(len(shown) == len(want), f"the tree has {len(shown)} places, where {len(want)}")
+    for got, expected in zip(shown, want):
+        if got != expected:
+            suite.check(False, f"tree place {got}, where {expected}")
+            break
     link = page.driver.find_element(By.CSS_SELECTOR, "#place-tree .koma-link")
     target = int(link.get_attribute("data-koma"))
     link.click()
@@ -366,17 +381,19 @@ def test_axe(suite, page, exe, axe_path):
 
 def test_timings(suite, page, exe):
     page.screen(PHONE, "light")
-    first = []
+    first, paint = [], []
     for _ in range(5):
         page.open()
         first.append(page.js("return zrsTimings.firstRender"))
+        page.wait(lambda: page.js("return performance.getEntriesByName('first-contentful-paint').length > 0"), "a paint")
+        paint.append(page.js("return performance.getEntriesByName('first-contentful-paint')[0].startTime"))
     box = page.driver.find_element(By.ID, "q-name")
     for query in ["ㅋㅋ", "쿄코", "손오공", "ㅅㄴ", "드래곤볼"]:
         box.clear()
         box.send_keys(query)
     keys = page.js("return zrsTimings.keystrokes")
     print(f"    first render (ms after navigation start, 5 loads): median {statistics.median(first):.1f}, "
-          f"max {max(first):.1f}")
+          f"max {max(first):.1f}; first contentful paint: median {statistics.median(paint):.1f}, max {max(paint):.1f}")
     print(f"    keystroke search + layout (ms, {len(keys)} keys): median {statistics.median(keys):.2f}, "
           f"max {max(keys):.2f}")
 
@@ -409,7 +426,8 @@ def main():
         suite.run("size and no network", test_size_and_offline, page, args.companion, args.page)
         suite.run("name search", test_name_search, page, args.companion)
         suite.run("series and ability search", test_series_and_ability_search, page, args.companion)
-        suite.run("place search and tree", test_place_search, page, args.companion)
+        suite.run("place search", test_place_search, page, args.companion)
+        suite.run("place tree", test_place_tree, page, args.companion)
         suite.run("every koma's detail", test_every_detail, page, args.companion)
         suite.run("every talk line", test_every_talk, page, args.companion)
         suite.run("a phone user's lookup", test_phone_story, page, args.companion)
