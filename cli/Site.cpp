@@ -160,6 +160,21 @@ QJsonArray places()
     return all;
 }
 
+// Where each koma's place values lead in the tree: the place of its galaxy (the starting koma's
+// group for them), star system, planet, stage and hidden planet, -1 where it has none.
+QJsonArray komaPlaces()
+{
+    QJsonArray all;
+    for (int k = 0; k < KomaCount; ++k) {
+        QJsonArray at;
+        for (PlaceKind kind : {PlaceKind::Galaxy, PlaceKind::StarSystem, PlaceKind::Planet,
+                               PlaceKind::Stage, PlaceKind::HiddenPlanet})
+            at.append(KomaPlace(k, kind));
+        all.append(at);
+    }
+    return all;
+}
+
 QJsonObject pageData()
 {
     QJsonArray names, initials, seriesTitles, abilityNames, abilityDescriptions, series, abilities;
@@ -192,6 +207,7 @@ QJsonObject pageData()
         {u"details"_s, details()},
         {u"talks"_s, talks()},
         {u"places"_s, places()},
+        {u"komaPlaces"_s, komaPlaces()},
         {u"spriteColumns"_s, SpriteColumns},
     };
 }

@@ -6,6 +6,8 @@
   const $ = (id) => document.getElementById(id);
   const KomaCount = D.names.length;
   const Sizes = ["ALL", "4", "5", "6", "7", "8"];
+  // The detail's place values, in the order of each koma's places in the data.
+  const PlaceKeys = ["l_Area1", "l_Area2", "l_Area3", "l_Stage", "l_HiddenArea"];
   const timings = { firstRender: 0, scriptRun: 0, keystrokes: [] };
   window.zrsTimings = timings;
 
@@ -145,6 +147,16 @@
     D.detailKeys.forEach((key, i) => {
       for (const element of view.querySelectorAll(`[data-key="${key}"]`)) element.textContent = shown(D.details[k][i]);
     });
+    // Each place value opens the tree at that place.
+    PlaceKeys.forEach((key, i) => {
+      const element = view.querySelector(`[data-key="${key}"]`);
+      const place = D.komaPlaces[k][i];
+      if (place < 0 || !element.textContent) return;
+      const link = text("a", "", element.textContent);
+      link.href = "#places/" + place;
+      link.setAttribute("aria-label", `${element.textContent.replace(/\n/g, " ")}: 획득 장소에서 보기`);
+      element.replaceChildren(link);
+    });
     setFace($("d-face"), k);
     $("d-face").setAttribute("aria-label", D.names[k] + " 얼굴");
     showTalk(k, size);
@@ -225,6 +237,14 @@
     });
   }
 
+  // Opens the tree down to `place` and puts the focus on it.
+  function openPlace(place) {
+    const details = $("place-tree").querySelector(`details[data-place="${place}"]`);
+    if (!details) return;
+    for (let d = details; d; d = d.parentElement.closest("details")) d.open = true;
+    details.querySelector("summary").focus();
+  }
+
   // ---- views and addresses ----
 
   // On a wide window the search stays beside the detail, as in the desktop window; on a phone
@@ -262,7 +282,12 @@
       showView("koma");
       return;
     }
-    if (address === "places" || address === "about") {
+    if ((m = /^places(?:\/(\d+))?$/.exec(address))) {
+      showView("places");
+      if (m[1] !== undefined) openPlace(Number(m[1]));
+      return;
+    }
+    if (address === "about") {
       showView(address);
       return;
     }

@@ -35,6 +35,9 @@ NAME_QUERIES = [
     "", "쿄코", "ㅋㅋ", "ㅋ", "ㄲ", "ㅅㄴ", "ㅋ코", "쿄ㅋ", "ㄳ", "  쿄코  ", "\t나", "코 코", "X",
     "x", "맨", "ㅁ", "ㅇㅇㅇ", "드래곤", "없는이름", "ㅎㅎㅎㅎㅎㅎㅎㅎㅎㅎㅎㅎ",
 ]
+# What the detail panel shows, by the keys of `show --format json`.
+DETAIL_KEYS = ["l_Name", "l_Appearance", "l_AppearanceJ", "l_Ability", "l_AbilityJ", "mm_Ability",
+               "l_Area1", "l_Area2", "l_Area3", "l_Stage", "l_HiddenArea"]
 # Typed into the box key by key, as a user does (the rest go through the address).
 TYPED_QUERIES = ["ㅋㅋ", "쿄코", "맨"]
 
@@ -238,6 +241,29 @@ def test_place_tree(suite, page, exe):
     page.wait(lambda: page.shown_koma() == target, f"the tree's link to koma {target} opened another")
 
 
+def test_detail_places(suite, page, exe):
+    """A place value of the detail opens the tree at the place that holds the koma."""
+    page.screen(PHONE, "light")
+    # 왕천군: all five places, a hidden planet among them; 손오공: a starting koma; 미트군: none.
+    for k, links in [(237, 5), (170, 1), (64, 0)]:
+        page.open(f"#koma/{k}")
+        count = page.js("return document.querySelectorAll('#koma-view dd a').length")
+        suite.check(count == links, f"koma {k}: {count} place links, not {links}")
+        for i in range(count):
+            page.open(f"#koma/{k}")
+            link = page.driver.find_elements(By.CSS_SELECTOR, "#koma-view dd a")[i]
+            value = link.text.replace("\n", "")
+            link.click()
+            page.wait(lambda: page.js("return document.activeElement.tagName") == "SUMMARY", f"koma {k}: a place")
+            opened = page.js("""const d = document.activeElement.parentElement;
+                return [d.querySelector('summary').textContent,
+                        [...d.querySelectorAll('.koma-link')].map(a => Number(a.dataset.koma))]""")
+            title = value.split(" - ")[0]
+            title = "스테이지 " + title if title.isdigit() else title.removeprefix("숨겨진행성-")
+            suite.check(opened[0].startswith(title + " · "), f"koma {k}: {value!r} opened {opened[0]!r}")
+            suite.check(k in opened[1], f"koma {k}: {value!r} opened a place without it")
+
+
 def test_every_detail(suite, page, exe):
     page.open()
     for k in range(305):
@@ -249,12 +275,10 @@ def test_every_detail(suite, page, exe):
             out.face = document.getElementById('d-face').getAttribute('aria-label');
             return out""")
         truth = companion_json(exe, "show", str(k))
-        for key, value in truth.items():
-            if key == "b_TalkComa":
-                suite.check(shown["talk"] == value, f"koma {k}: talk section shown {shown['talk']}, not {value}")
-            else:
-                suite.check(shown.get(key) == value.replace("\r", "\n"),
-                            f"koma {k} {key}: page {shown.get(key)!r}, companion {value!r}")
+        suite.check(shown["talk"] == truth["b_TalkComa"], f"koma {k}: talk section shown {shown['talk']}")
+        for key in DETAIL_KEYS:
+            suite.check(shown.get(key) == truth[key].replace("\r", "\n"),
+                        f"koma {k} {key}: page {shown.get(key)!r}, companion {truth[key]!r}")
         suite.check(shown["face"] == truth["l_Name"] + " 얼굴", f"koma {k}: the face is named {shown['face']!r}")
 
 
@@ -281,7 +305,7 @@ def test_every_talk(suite, page, exe):
                   face: li.querySelector('.face').getAttribute('aria-label')}))}""")
             suite.check(shown["header"] == truth["l_BCName"], f"koma {k}: header {shown['header']!r}")
             suite.check(shown["enabled"] == truth["sizes"], f"koma {k}: sizes {shown['enabled']} not {truth['sizes']}")
-            want = [{**slot, "l_Talk": slot["l_Talk"].replace("\r", "\n"), "face": slot["l_Name"] + " 얼굴"}
+            want = [{key: slot[key] for key in ("komaNo", "l_Name", "l_Appearance")} | {"l_Talk": slot["l_Talk"].replace("\r", "\n"), "face": slot["l_Name"] + " 얼굴"}
                     for slot in truth["slots"]]
             suite.check(shown["slots"] == want, f"koma {k} size {size}: page {shown['slots']}, companion {want}")
 
@@ -392,6 +416,7 @@ def test_timings(suite, page, exe):
         box.clear()
         box.send_keys(query)
     keys = page.js("return zrsTimings.keystrokes")
+    print("    each keystroke (ms):", " ".join(f"{t:.1f}" for t in keys))
     print(f"    first render (ms after navigation start, 5 loads): median {statistics.median(first):.1f}, "
           f"max {max(first):.1f}; first contentful paint: median {statistics.median(paint):.1f}, max {max(paint):.1f}")
     print(f"    keystroke search + layout (ms, {len(keys)} keys): median {statistics.median(keys):.2f}, "
@@ -429,6 +454,7 @@ def main():
         suite.run("place search", test_place_search, page, args.companion)
         suite.run("place tree", test_place_tree, page, args.companion)
         suite.run("every koma's detail", test_every_detail, page, args.companion)
+        suite.run("the detail's places", test_detail_places, page, args.companion)
         suite.run("every talk line", test_every_talk, page, args.companion)
         suite.run("a phone user's lookup", test_phone_story, page, args.companion)
         suite.run("keyboard", test_keyboard, page, args.companion)
