@@ -21,8 +21,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,6 +214,27 @@ QJsonObject pageData()
     };
 }
 
+// Ctrl+C or a hang-up while the temporary file exists would leave it behind: while one of these
+// is held, such signals wait until the file is renamed or removed (a matter of milliseconds).
+class TSignalsHeld
+{
+public:
+    TSignalsHeld()
+    {
+        sigset_t stops;
+        sigemptyset(&stops);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&stops, signal);
+        pthread_sigmask(SIG_BLOCK, &stops, &m_before);
+    }
+    ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+    TSignalsHeld(const TSignalsHeld &) = delete;
+    TSignalsHeld &operator=(const TSignalsHeld &) = delete;
+
+private:
+    sigset_t m_before;
+};
+
 QByteArray resource(const QString &name)
 {
     QFile file(u":/site/"_s + name);
@@ -260,6 +283,7 @@ int WriteFileAtomically(const QString &path, QByteArrayView data)
     const QFileInfo targetInfo(target);
     QByteArray temporary =
         QFile::encodeName(targetInfo.absolutePath() + u"/."_s + targetInfo.fileName()) + ".XXXXXX";
+    const TSignalsHeld held;
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return errno;

@@ -10,7 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-zrs_install_missing chromium chromium-driver python3-selenium nodejs npm
+zrs_install_missing chromium chromium-driver python3-selenium
+# npm from Debian, unless a Node.js that brings its own npm is installed already.
+if ! command -v npm >/dev/null; then
+  zrs_install_missing nodejs npm
+fi
 echo "==> Building the companion and the page"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target zrs_site

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 "use strict";
 (() => {
-  const started = performance.now();
   const D = JSON.parse(document.getElementById("zrs-data").textContent);
   const $ = (id) => document.getElementById(id);
   const KomaCount = D.names.length;
   const Sizes = ["ALL", "4", "5", "6", "7", "8"];
   // The detail's place values, in the order of each koma's places in the data.
   const PlaceKeys = ["l_Area1", "l_Area2", "l_Area3", "l_Stage", "l_HiddenArea"];
-  const timings = { firstRender: 0, scriptRun: 0, keystrokes: [] };
+  // What the browser test reads and prints: when the first view was laid out (ms after the
+  // navigation began) and what each keystroke's search and layout took.
+  const timings = { firstRender: 0, keystrokes: [] };
   window.zrsTimings = timings;
 
   // ---- search: the data carry the viewer's rules, the page only applies them ----
@@ -62,9 +63,9 @@
 
   // ---- drawing ----
 
-  function face(k, big) {
+  function face(k) {
     const span = document.createElement("span");
-    span.className = big ? "face big" : "face";
+    span.className = "face";
     setFace(span, k);
     return span;
   }
@@ -81,23 +82,27 @@
   const shown = (value) => value.replace(/\r/g, "\n");
   const detail = (k, key) => D.details[k][D.detailKeys.indexOf(key)];
 
-  // One link per koma, made once and only re-ordered by each search.
+  // A list entry that opens koma k: its face, its name and a note below the name.
+  function komaItem(k, note) {
+    const link = document.createElement("a");
+    link.className = "koma-link";
+    link.href = "#koma/" + k;
+    link.dataset.koma = k;
+    const picture = face(k);
+    picture.setAttribute("aria-hidden", "true");
+    const words = document.createElement("span");
+    words.append(text("span", "name", D.names[k]));
+    if (note) words.append(text("span", "note", note));
+    link.append(picture, words);
+    const item = document.createElement("li");
+    item.append(link);
+    return item;
+  }
+
+  // The result entries, made once each and only re-ordered by every search.
   const resultItems = [];
   function resultItem(k) {
-    if (!resultItems[k]) {
-      const link = document.createElement("a");
-      link.href = "#koma/" + k;
-      link.dataset.koma = k;
-      const the = face(k);
-      the.setAttribute("aria-hidden", "true");
-      const words = document.createElement("span");
-      words.append(text("span", "name", D.names[k]), document.createElement("br"),
-        text("span", "meta", [detail(k, "l_Appearance"), detail(k, "l_Ability")].filter(Boolean).join(" · ")));
-      link.append(the, words);
-      const item = document.createElement("li");
-      item.append(link);
-      resultItems[k] = item;
-    }
+    resultItems[k] ??= komaItem(k, [detail(k, "l_Appearance"), detail(k, "l_Ability")].filter(Boolean).join(" · "));
     return resultItems[k];
   }
 
@@ -136,8 +141,8 @@
   }
 
   function markChosen() {
-    for (const link of document.querySelectorAll("[data-koma][aria-current]")) link.removeAttribute("aria-current");
-    for (const link of document.querySelectorAll(`[data-koma="${state.koma}"]`)) link.setAttribute("aria-current", "true");
+    for (const link of document.querySelectorAll("a[data-koma][aria-current]")) link.removeAttribute("aria-current");
+    for (const link of document.querySelectorAll(`a[data-koma="${state.koma}"]`)) link.setAttribute("aria-current", "true");
   }
 
   function showKoma(k, size) {
@@ -198,20 +203,6 @@
     }));
   }
 
-  function komaLink(k, note) {
-    const link = document.createElement("a");
-    link.className = "koma-link";
-    link.href = "#koma/" + k;
-    link.dataset.koma = k;
-    const picture = face(k);
-    picture.setAttribute("aria-hidden", "true");
-    link.append(picture, D.names[k]);
-    if (note) link.append(text("span", "note", note));
-    const item = document.createElement("li");
-    item.append(link);
-    return item;
-  }
-
   // The world as a tree of disclosure widgets, made the first time it is shown: a place opens to
   // the places inside it, a place with none inside (a stage, a hidden planet) to its koma.
   let treeBuilt = false;
@@ -233,7 +224,7 @@
     D.places.forEach((place, p) => {
       const inside = lists.get(p);
       if (inside.childElementCount) return;
-      inside.append(...place.koma.map((k) => komaLink(k, place.stage ? detail(k, "l_Stage") : "")));
+      inside.append(...place.koma.map((k) => komaItem(k, place.stage ? detail(k, "l_Stage") : "")));
     });
   }
 
@@ -370,6 +361,5 @@
   runSearch("name", "");
   route();
   void document.body.offsetHeight;
-  timings.scriptRun = performance.now() - started;
   timings.firstRender = performance.now();
 })();
