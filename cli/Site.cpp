@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Site.h"
 
-#include "Convert.h"
 #include "FaceImageList.h"
 #include "KomaColumns.h"
-#include "KomaLookup.h"
 #include "Places.h"
 #include "Tables.h"
-#include "TalkCell.h"
 #include "ZrsVersion.h"
 
 #include <QBuffer>
@@ -91,49 +88,65 @@ QString initialsOf(QStringView text)
     return initials;
 }
 
-// The detail panel of every koma, field by field, in the order of `DetailKeys` (the keys of
-// `show --format json`).
-const QStringList DetailKeys = {u"l_Name"_s,   u"l_Appearance"_s, u"l_AppearanceJ"_s,
-                                u"l_Ability"_s, u"l_AbilityJ"_s,   u"mm_Ability"_s,
-                                u"l_Area1"_s,  u"l_Area2"_s,      u"l_Area3"_s,
-                                u"l_Stage"_s,  u"l_HiddenArea"_s};
-
-QJsonArray details()
+// What the companion answers to `args` in JSON: the page shows exactly what `show` and `talk`
+// give, by the same keys.
+QJsonObject companionJson(const QStringList &args)
 {
-    QJsonArray all;
-    for (int k = 0; k < KomaCount; ++k) {
-        const KomaDetail d = DescribeKoma(k);
-        all.append(QJsonArray{d.l_Name, d.l_Appearance, d.l_AppearanceJ, d.l_Ability,
-                              d.l_AbilityJ, d.mm_Ability, d.l_Area1, d.l_Area2, d.l_Area3,
-                              d.l_Stage, d.l_HiddenArea});
+    const CliResult answer = RunCli(args, false);
+    if (answer.status != 0)
+        throw EZrsError(QString::fromUtf8(answer.err).trimmed());
+    return QJsonDocument::fromJson(answer.out).object();
+}
+
+// Objects with the same keys, written as the keys once and a row of values for each object.
+struct TRows
+{
+    QStringList keys;
+    QJsonArray rows;
+
+    void append(const QJsonObject &object)
+    {
+        if (keys.isEmpty())
+            keys = object.keys();
+        QJsonArray row;
+        for (const QString &key : std::as_const(keys))
+            row.append(object.value(key));
+        rows.append(row);
     }
+};
+
+// Every koma's detail as `show --format json` gives it.
+TRows details()
+{
+    TRows all;
+    for (int k = 0; k < KomaCount; ++k)
+        all.append(companionJson({u"show"_s, QString::number(k), u"--format"_s, u"json"_s}));
     return all;
 }
 
-// The talk dialog's content for every koma that has talk lines, by koma number: the header, the
-// sizes in the dialog's order, and for each size its slots as [partner, series line, line].
-QJsonObject talks()
+// The talk of every koma that has one, by koma number: its sizes, and for each size the slots
+// as `talk --format json` gives them.
+QJsonObject talks(TRows &slotRows)
 {
     QJsonObject all;
     for (int k = 0; k < KomaCount; ++k) {
         if (KomaTable[k][TalkNo].isEmpty())
             continue;
-        const int talkNo = StrictToInt(KomaTable[k][TalkNo]);
-        TStringArray sizes;
-        TalkSizeList(talkNo, sizes);
-        QJsonObject cells;
-        for (const QString &size : std::as_const(sizes)) {
-            QJsonArray slots;
-            ReadTalkCell(TalkCell(talkNo, size == u"ALL" ? TalkSizeAll : size.toInt()),
-                         [&slots](int, const TalkEntry &entry) {
-                             slots.append(QJsonArray{entry.komaNo,
-                                                     PartnerSeriesLine(entry.komaNo), entry.line});
-                         });
-            cells.insert(size, slots);
+        const QString koma = QString::number(k);
+        const QJsonArray sizes =
+            companionJson({u"talk"_s, koma, u"--format"_s, u"json"_s}).value(u"sizes"_s).toArray();
+        QJsonObject slots;
+        for (const QJsonValue size : sizes) {
+            TRows rows{slotRows.keys, {}};
+            for (const QJsonValue slot :
+                 companionJson({u"talk"_s, koma, u"--size"_s, size.toString(), u"--format"_s, u"json"_s})
+                     .value(u"slots"_s)
+                     .toArray())
+                rows.append(slot.toObject());
+            slotRows.keys = rows.keys;
+            slots.insert(size.toString(), rows.rows);
         }
-        all.insert(QString::number(k), QJsonObject{{u"title"_s, BattleKomaTitle(k)},
-                                                   {u"sizes"_s, QJsonArray::fromStringList(sizes)},
-                                                   {u"cells"_s, cells}});
+        all.insert(koma, QJsonObject{{u"sizes"_s, sizes}, {u"slots"_s, slots}});
     }
     return all;
 }
@@ -195,6 +208,9 @@ QJsonObject pageData()
     QString letters;
     for (char16_t letter : initialLetters())
         letters += QChar(letter);
+    const TRows detail = details();
+    TRows slots;
+    const QJsonObject talk = talks(slots);
     return {
         {u"version"_s, ZrsVersionText.toString()},
         {u"letters"_s, letters},
@@ -205,9 +221,10 @@ QJsonObject pageData()
         {u"seriesTitles"_s, seriesTitles},
         {u"abilityNames"_s, abilityNames},
         {u"abilityDescriptions"_s, abilityDescriptions},
-        {u"detailKeys"_s, QJsonArray::fromStringList(DetailKeys)},
-        {u"details"_s, details()},
-        {u"talks"_s, talks()},
+        {u"detailKeys"_s, QJsonArray::fromStringList(detail.keys)},
+        {u"details"_s, detail.rows},
+        {u"talks"_s, talk},
+        {u"slotKeys"_s, QJsonArray::fromStringList(slots.keys)},
         {u"places"_s, places()},
         {u"komaPlaces"_s, komaPlaces()},
         {u"spriteColumns"_s, SpriteColumns},

@@ -5,8 +5,6 @@
   const $ = (id) => document.getElementById(id);
   const KomaCount = D.names.length;
   const Sizes = ["ALL", "4", "5", "6", "7", "8"];
-  // The detail's place values, in the order of each koma's places in the data.
-  const PlaceKeys = ["l_Area1", "l_Area2", "l_Area3", "l_Stage", "l_HiddenArea"];
   // What the browser test reads and prints: when the first view was laid out (ms after the
   // navigation began) and what each keystroke's search and layout took.
   const timings = { firstRender: 0, keystrokes: [] };
@@ -81,6 +79,7 @@
   }
   const shown = (value) => value.replace(/\r/g, "\n");
   const detail = (k, key) => D.details[k][D.detailKeys.indexOf(key)];
+  const slotValue = (slot, key) => slot[D.slotKeys.indexOf(key)];
 
   // A list entry that opens koma k: its face, its name and a note below the name.
   function komaItem(k, note) {
@@ -102,7 +101,7 @@
   // The result entries, made once each and only re-ordered by every search.
   const resultItems = [];
   function resultItem(k) {
-    resultItems[k] ??= komaItem(k, [detail(k, "l_Appearance"), detail(k, "l_Ability")].filter(Boolean).join(" · "));
+    resultItems[k] ??= komaItem(k, [detail(k, "series"), detail(k, "ability")].filter(Boolean).join(" · "));
     return resultItems[k];
   }
 
@@ -150,18 +149,20 @@
     const view = $("koma-view");
     view.dataset.koma = k;
     D.detailKeys.forEach((key, i) => {
-      for (const element of view.querySelectorAll(`[data-key="${key}"]`)) element.textContent = shown(D.details[k][i]);
-    });
-    // Each place value opens the tree at that place.
-    PlaceKeys.forEach((key, i) => {
       const element = view.querySelector(`[data-key="${key}"]`);
-      const place = D.komaPlaces[k][i];
-      if (place < 0 || !element.textContent) return;
-      const link = text("a", "", element.textContent);
-      link.href = "#places/" + place;
-      link.setAttribute("aria-label", `${element.textContent.replace(/\n/g, " ")}: 획득 장소에서 보기`);
-      element.replaceChildren(link);
+      if (element) element.textContent = shown(String(D.details[k][i]));
     });
+    // Each place value opens the tree at that place; one the koma lacks is no link.
+    for (const link of view.querySelectorAll("a[data-place]")) {
+      const place = D.komaPlaces[k][Number(link.dataset.place)];
+      if (place >= 0 && link.textContent.trim()) {
+        link.href = "#places/" + place;
+        link.title = "획득 장소에서 보기";
+      } else {
+        link.removeAttribute("href");
+        link.removeAttribute("title");
+      }
+    }
     setFace($("d-face"), k);
     $("d-face").setAttribute("aria-label", D.names[k] + " 얼굴");
     showTalk(k, size);
@@ -172,7 +173,7 @@
     const talk = D.talks[k];
     $("talk").hidden = !talk;
     if (!talk) return;
-    $("talk-header").textContent = talk.title;
+    $("talk-header").textContent = `${D.names[k]}(${detail(k, "series")})`;
     const size = talk.sizes.includes(wanted) ? wanted : talk.sizes[0];
     const sizes = $("talk-sizes");
     sizes.replaceChildren(sizes.querySelector("legend"));
@@ -188,19 +189,30 @@
       label.append(radio, s);
       sizes.append(label);
     }
-    $("talk-slots").replaceChildren(...talk.cells[size].map(([partner, series, line]) => {
+    $("talk-slots").replaceChildren(...talk.slots[size].map((slot) => {
+      const partner = slotValue(slot, "no");
       const item = document.createElement("li");
       item.dataset.koma = partner;
       const picture = face(partner);
       picture.setAttribute("role", "img");
       picture.setAttribute("aria-label", D.names[partner] + " 얼굴");
-      const words = document.createElement("div");
-      const name = text("a", "", D.names[partner]);
+      const name = text("a", "", slotValue(slot, "name"));
       name.href = "#koma/" + partner;
-      words.append(name, text("span", "series", series), text("span", "line", shown(line)));
+      name.dataset.key = "name";
+      const series = text("span", "series", "");
+      series.append(keyed("span", "", slot, "series"), keyed("span", "ja", slot, "series_ja"));
+      const words = document.createElement("div");
+      words.append(name, series, keyed("span", "line", slot, "line"));
       item.append(picture, words);
       return item;
     }));
+  }
+
+  // An element showing the slot's value for `key`, marked with the key.
+  function keyed(tag, className, slot, key) {
+    const element = text(tag, className, shown(slotValue(slot, key)));
+    element.dataset.key = key;
+    return element;
   }
 
   // The world as a tree of disclosure widgets, made the first time it is shown: a place opens to
@@ -224,7 +236,7 @@
     D.places.forEach((place, p) => {
       const inside = lists.get(p);
       if (inside.childElementCount) return;
-      inside.append(...place.koma.map((k) => komaItem(k, place.stage ? detail(k, "l_Stage") : "")));
+      inside.append(...place.koma.map((k) => komaItem(k, place.stage ? detail(k, "stage") : "")));
     });
   }
 

@@ -36,8 +36,10 @@ NAME_QUERIES = [
     "x", "맨", "ㅁ", "ㅇㅇㅇ", "드래곤", "없는이름", "ㅎㅎㅎㅎㅎㅎㅎㅎㅎㅎㅎㅎ",
 ]
 # What the detail panel shows, by the keys of `show --format json`.
-DETAIL_KEYS = ["l_Name", "l_Appearance", "l_AppearanceJ", "l_Ability", "l_AbilityJ", "mm_Ability",
-               "l_Area1", "l_Area2", "l_Area3", "l_Stage", "l_HiddenArea"]
+DETAIL_KEYS = ["name", "series", "series_ja", "ability", "ability_ja", "description", "galaxy",
+               "star_system", "star_system_ja", "planet", "planet_ja", "stage", "hidden_planet"]
+# What a talk slot shows, by the keys of `talk --format json`.
+SLOT_KEYS = ["no", "name", "series", "series_ja", "line"]
 # Typed into the box key by key, as a user does (the rest go through the address).
 TYPED_QUERIES = ["ㅋㅋ", "쿄코", "맨"]
 
@@ -83,6 +85,9 @@ class Page:
         self.wait_ready()
 
     def wait_ready(self):
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        if errors:
+            raise RuntimeError("the page failed: " + "; ".join(errors))
         WebDriverWait(self.driver, 10).until(
             lambda d: d.execute_script("return !!(window.zrsTimings && zrsTimings.firstRender)"))
 
@@ -246,22 +251,24 @@ def test_detail_places(suite, page, exe):
     page.screen(PHONE, "light")
     # 왕천군: all five places, a hidden planet among them; 손오공: a starting koma; 미트군: none.
     for k, links in [(237, 5), (170, 1), (64, 0)]:
+        truth = companion_json(exe, "show", str(k))
+        titles = [truth["galaxy"],
+                  f"{truth['star_system']}({truth['star_system_ja']})",
+                  f"{truth['planet']}({truth['planet_ja']})",
+                  "스테이지 " + truth["stage"].split(" - ")[0],
+                  truth["hidden_planet"]]
         page.open(f"#koma/{k}")
-        count = page.js("return document.querySelectorAll('#koma-view dd a').length")
-        suite.check(count == links, f"koma {k}: {count} place links, not {links}")
-        for i in range(count):
+        places = page.js("return [...document.querySelectorAll('#koma-view a[href][data-place]')].map(a => Number(a.dataset.place))")
+        suite.check(len(places) == links, f"koma {k}: {len(places)} place links, not {links}")
+        for place in places:
             page.open(f"#koma/{k}")
-            link = page.driver.find_elements(By.CSS_SELECTOR, "#koma-view dd a")[i]
-            value = link.text.replace("\n", "")
-            link.click()
+            page.driver.find_element(By.CSS_SELECTOR, f'#koma-view a[data-place="{place}"]').click()
             page.wait(lambda: page.js("return document.activeElement.tagName") == "SUMMARY", f"koma {k}: a place")
             opened = page.js("""const d = document.activeElement.parentElement;
                 return [d.querySelector('summary').textContent,
                         [...d.querySelectorAll('.koma-link')].map(a => Number(a.dataset.koma))]""")
-            title = value.split(" - ")[0]
-            title = "스테이지 " + title if title.isdigit() else title.removeprefix("숨겨진행성-")
-            suite.check(opened[0].startswith(title + " · "), f"koma {k}: {value!r} opened {opened[0]!r}")
-            suite.check(k in opened[1], f"koma {k}: {value!r} opened a place without it")
+            suite.check(opened[0].startswith(titles[place] + " · "), f"koma {k}: {titles[place]!r} opened {opened[0]!r}")
+            suite.check(k in opened[1], f"koma {k}: {titles[place]!r} opened a place without it")
 
 
 def test_every_detail(suite, page, exe):
@@ -270,16 +277,16 @@ def test_every_detail(suite, page, exe):
         page.go(f"#koma/{k}")
         page.wait(lambda: page.shown_koma() == k, f"koma {k} not shown")
         shown = page.js("""const v = document.getElementById('koma-view'), out = {};
-            for (const e of v.querySelectorAll('[data-key]')) out[e.dataset.key] = e.textContent;
+            for (const e of v.querySelectorAll('#d-title [data-key], dl [data-key]')) out[e.dataset.key] = e.textContent;
             out.talk = !document.getElementById('talk').hidden;
             out.face = document.getElementById('d-face').getAttribute('aria-label');
             return out""")
         truth = companion_json(exe, "show", str(k))
-        suite.check(shown["talk"] == truth["b_TalkComa"], f"koma {k}: talk section shown {shown['talk']}")
+        suite.check(shown["talk"] == truth["talk"], f"koma {k}: talk section shown {shown['talk']}")
         for key in DETAIL_KEYS:
             suite.check(shown.get(key) == truth[key].replace("\r", "\n"),
                         f"koma {k} {key}: page {shown.get(key)!r}, companion {truth[key]!r}")
-        suite.check(shown["face"] == truth["l_Name"] + " 얼굴", f"koma {k}: the face is named {shown['face']!r}")
+        suite.check(shown["face"] == truth["name"] + " 얼굴", f"koma {k}: the face is named {shown['face']!r}")
 
 
 def test_every_talk(suite, page, exe):
@@ -298,15 +305,15 @@ def test_every_talk(suite, page, exe):
             shown = page.js("""return {
                 header: document.getElementById('talk-header').textContent,
                 enabled: [...document.querySelectorAll('#talk-sizes input:not(:disabled)')].map(r => r.value),
-                slots: [...document.querySelectorAll('#talk-slots li')].map(li => ({
-                  komaNo: Number(li.dataset.koma), l_Name: li.querySelector('a').textContent,
-                  l_Appearance: li.querySelector('.series').textContent,
-                  l_Talk: li.querySelector('.line').textContent,
-                  face: li.querySelector('.face').getAttribute('aria-label')}))}""")
-            suite.check(shown["header"] == truth["l_BCName"], f"koma {k}: header {shown['header']!r}")
+                slots: [...document.querySelectorAll('#talk-slots li')].map(li => {
+                  const slot = {no: Number(li.dataset.koma), face: li.querySelector('.face').getAttribute('aria-label')};
+                  for (const e of li.querySelectorAll('[data-key]')) slot[e.dataset.key] = e.textContent;
+                  return slot;
+                })}""")
+            header = f"{truth['name']}({truth['series']})"
+            suite.check(shown["header"] == header, f"koma {k}: header {shown['header']!r}, not {header!r}")
             suite.check(shown["enabled"] == truth["sizes"], f"koma {k}: sizes {shown['enabled']} not {truth['sizes']}")
-            want = [{key: slot[key] for key in ("komaNo", "l_Name", "l_Appearance")} | {"l_Talk": slot["l_Talk"].replace("\r", "\n"), "face": slot["l_Name"] + " 얼굴"}
-                    for slot in truth["slots"]]
+            want = [{key: slot[key] for key in SLOT_KEYS} | {"face": slot["name"] + " 얼굴"} for slot in truth["slots"]]
             suite.check(shown["slots"] == want, f"koma {k} size {size}: page {shown['slots']}, companion {want}")
 
 
@@ -334,7 +341,7 @@ def test_phone_story(suite, page, exe):
     page.wait(lambda: page.js("return location.hash") == f"#koma/{goku}/6", "the size's address")
     lines = page.js("return [...document.querySelectorAll('#talk-slots .line')].map(e => e.textContent)")
     truth = companion_json(exe, "talk", str(goku), "--size", "6")
-    suite.check(lines == [s["l_Talk"].replace("\r", "\n") for s in truth["slots"]], f"손오공 at 6: {lines}")
+    suite.check(lines == [s["line"] for s in truth["slots"]], f"손오공 at 6: {lines}")
 
 
 def test_keyboard(suite, page, exe):
@@ -368,7 +375,7 @@ def test_phone_layout(suite, page, exe):
             page.js("document.querySelectorAll('#place-tree details').forEach(d => d.open = true)")
         report = page.js("""
             const small = [];
-            for (const e of document.querySelectorAll('a, button, input, select, summary')) {
+            for (const e of document.querySelectorAll('a[href], button, input, select, summary')) {
               if (e.closest('[hidden]') || e.classList.contains('skip')) continue;
               // a radio button's target is its label
               const target = e.matches('input[type=radio]') ? e.closest('label') : e;
