@@ -184,7 +184,11 @@
       radio.value = s;
       radio.disabled = !talk.sizes.includes(s);
       radio.checked = s === size;
-      radio.addEventListener("change", () => navigate(`#koma/${k}/${s}`, true));
+      // Another size replaces the koma's address rather than adding a step for the back button.
+      radio.addEventListener("change", () => {
+        history.replaceState(null, "", `#koma/${k}/${s}`);
+        route();
+      });
       const label = document.createElement("label");
       label.append(radio, s);
       sizes.append(label);
@@ -296,7 +300,9 @@
     }
     m = /^(name|series|ability|place)\/([\s\S]*)$/.exec(address);
     let [mode, value] = m ? [m[1], m[2]] : ["name", ""];
-    if ((mode === "series" || mode === "ability") && !(Number(value) >= 0 && Number(value) < control(mode).options.length && /^\d+$/.test(value))) value = "0";
+    // A series or ability number outside the list falls back to the first, as the list starts.
+    const isItem = /^\d+$/.test(value) && Number(value) < control(mode).options?.length;
+    if ((mode === "series" || mode === "ability") && !isItem) value = "0";
     showSearchControls(mode, value);
     runSearch(mode, value);
     showView("search");
@@ -309,15 +315,6 @@
     if (view === "search") history.replaceState(null, "", address);
     else history.pushState(null, "", address);
     showView("search");
-  }
-
-  function navigate(address, replace) {
-    if (replace) {
-      history.replaceState(null, "", address);
-      route();
-    } else {
-      location.hash = address;
-    }
   }
 
   for (const mode of ["name", "place"]) {
