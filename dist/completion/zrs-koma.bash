@@ -14,6 +14,7 @@ _zrs_koma_table=(
   "list   | --format --header                           | text tsv json | series abilities talk"
   "export | --format --header                           | json tsv      | koma series ability acquire hidden talk-size talk-line faces"
   "face   |                                             |               |"
+  "site   |                                             |               |"
 )
 _zrs_koma_standalone="--help --version"
 

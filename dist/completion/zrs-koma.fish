@@ -13,7 +13,8 @@ set -l zrs_koma_table \
     "talk   | --size --format                             | text json     |" \
     "list   | --format --header                           | text tsv json | series abilities talk" \
     "export | --format --header                           | json tsv      | koma series ability acquire hidden talk-size talk-line faces" \
-    "face   |                                             |               |"
+    "face   |                                             |               |" \
+    "site   |                                             |               |"
 
 # Asked of the program itself, so that they are always the values it takes.
 function __zrs_koma_values -a option
