@@ -2,11 +2,13 @@
 #include "Cli.h"
 #include "Catalogue.h"
 #include "CliText.h"
+#include "Where.h"
 
 #include "FaceImageList.h"
 #include "KomaColumns.h"
 #include "KomaLookup.h"
 #include "NameSuggest.h"
+#include "Site.h"
 #include "Tables.h"
 #include "TalkCell.h"
 
@@ -54,6 +56,22 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
              --header는 첫 줄에 열 이름 no, name, series, ability를 씀
         json: 찾은 코마마다 객체 하나, 그 객체들의 배열; 키는 no(코마 번호, 수), name(이름),
               series(출연작 한국어 제목), ability(능력 한국어 이름); 없는 값은 빈 글자
+  search --place 글자 [--stage 스테이지] [--format text|tsv|json] [--header]
+        한국어나 일본어 이름에 그 글자가 든 모든 장소(은하, 성계, 행성, 숨겨진 행성, 기본코마)에서
+        얻는 코마를 코마 번호 순서로 출력합니다. 글자는 --name과 같이 찾습니다(대소문자 구별, 초성).
+        --stage 2는 스테이지 2 전부, --stage 2-SP는 스테이지 2의 SP; --stage만 주어도 됩니다.
+        형식은 위의 search와 같습니다.
+  where [--format text|tsv|json] [--header]
+        은하 → 성계 → 행성 → 스테이지 순서로 세계 전체와 장소마다 얻는 코마를 출력합니다.
+        기본코마, 숨겨진 행성 9곳, 획득 장소가 없는 코마도 함께 나옵니다.
+        text(기본): 장소마다 들여쓴 한 줄 "이름(일본어) · 코마 N",
+              그 아래 코마마다 "스테이지 - 파트<탭>코마번호<탭>이름" (스테이지 밖은 "코마번호<탭>이름")
+        tsv: 코마마다 한 줄: 은하, 성계, 성계(일본어), 행성, 행성(일본어), 스테이지, 파트, 코마번호, 이름;
+             은하 칸에는 기본코마, 숨겨진행성, 획득 장소 없음도 옵니다; --header는 첫 줄에 열 이름
+             galaxy, star_system, star_system_ja, planet, planet_ja, stage, part, no, name을 씀
+        json: 장소마다 객체 하나; 키는 kind(start, galaxy, starSystem, planet, stage, hiddenPlanets,
+              hiddenPlanet, noPlace), name(한국어 이름, 스테이지는 번호), japanese(일본어 이름),
+              count(안에서 얻는 코마 수), places(안의 장소들), koma(그곳의 코마: no, name, series, part)
   show 코마번호 [--format text|json]
         코마(0~304)의 상세 정보를 본 창의 상세 화면과 같은 내용으로 출력합니다.
         text(기본): 한 줄에 한 항목
@@ -74,6 +92,10 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
               ability_ja, description; talk는 no, name, series, sizes
   face 코마번호
         코마의 얼굴 그림(46×44)을 PNG로 출력합니다. 투명한 곳은 마스크를 따릅니다.
+  site 파일
+        참고 자료 전체를 웹 페이지 하나(HTML, 얼굴 그림과 검색 포함)로 씁니다. 인터넷 없이
+        어느 브라우저에서나 열립니다(휴대폰 포함). 파일은 다 쓴 뒤에 바꾸어 넣으므로 실패해도
+        이전 파일이 그대로 남습니다. -는 표준 출력입니다.
   --help
         이 도움말을 출력합니다.
   --version
@@ -193,18 +215,23 @@ QString exportTable(const QStringList &args)
 QString search(const QStringList &args, bool suggest, QByteArray &suggestTo)
 {
     QMap<QString, QString> options =
-        parseOptions(args, {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s},
+        parseOptions(args,
+                     {u"--name"_s, u"--series"_s, u"--ability"_s, u"--format"_s, u"--place"_s,
+                      u"--stage"_s},
                      {u"--header"_s, u"--suggest"_s});
     const QString format = formatOption(options, {u"text"_s, u"tsv"_s, u"json"_s});
     const bool header = headerOption(options, format);
     options.remove(u"--format"_s);
     options.remove(u"--header"_s);
     suggest = options.remove(u"--suggest"_s) > 0 || suggest;
-    if (options.size() != 1)
-        fail(u"search에는 --name, --series, --ability 중 하나만 줍니다"_s);
+    const bool byPlace = IsPlaceSearch(options);
+    if (options.size() != 1 && !byPlace)
+        fail(u"search에는 --name, --series, --ability, --place(와 --stage) 중 하나만 줍니다"_s);
 
     QList<int> hits;
-    if (options.contains(u"--name"_s)) {
+    if (byPlace) {
+        hits = PlaceSearchHits(options);
+    } else if (options.contains(u"--name"_s)) {
         hits = SearchKoma(SearchMode::ByName, options.value(u"--name"_s), -1);
         if (hits.isEmpty() && suggest)
             suggestTo = NoKomaFoundLine(options.value(u"--name"_s)).toUtf8();
@@ -360,6 +387,15 @@ QString talk(const QStringList &args)
     return out;
 }
 
+CliResult site(const QStringList &args)
+{
+    if (args.size() < 2)
+        fail(u"site에 파일 이름이 없습니다 (표준 출력은 -)"_s);
+    if (args.size() > 2)
+        fail(u"알 수 없는 인자: '%1'"_s.arg(echo(args.at(2))));
+    return WriteSite(args.at(1));
+}
+
 // Options that are a whole command by themselves: they print one text, and any word after
 // them is a mistake rather than something to ignore.
 struct CompleteCommand
@@ -372,8 +408,9 @@ const CompleteCommand CompleteCommands[] = {
     {u"--version", u"-V", []() -> QString { return u"zrs-koma Ver. "_s + ZrsVersionText + u'\n'; }},
 };
 
-// Says in Korean why standard output could not be written.
-QString writeError(int error)
+} // namespace
+
+QString ErrorText(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -386,13 +423,23 @@ QString writeError(int error)
         return u"표준 출력이 닫혀 있거나 쓸 수 없습니다"_s;
     case EIO:
         return u"입출력 오류가 났습니다"_s;
+    case ENOENT:
+        return u"그런 디렉터리가 없습니다"_s;
+    case ENOTDIR:
+        return u"경로 중간에 디렉터리가 아닌 것이 있습니다"_s;
+    case EACCES:
+    case EPERM:
+        return u"쓸 권한이 없습니다"_s;
+    case EROFS:
+        return u"읽기 전용 파일 시스템입니다"_s;
+    case EISDIR:
+        return u"디렉터리입니다"_s;
     default:
         return u"오류 %1 (%2)"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
-// All of `data`, or the error that stopped it (0 when everything was written).
-int writeAll(int fd, QByteArrayView data)
+int WriteAll(int fd, QByteArrayView data)
 {
     qsizetype done = 0;
     while (done < data.size()) {
@@ -405,8 +452,6 @@ int writeAll(int fd, QByteArrayView data)
     }
     return 0;
 }
-
-} // namespace
 
 CliResult RunCli(const QStringList &args, bool stdoutIsTerminal, bool stderrIsTerminal)
 {
@@ -436,8 +481,12 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal, bool stderrIsTe
             result.out = search(args, stderrIsTerminal, result.err).toUtf8();
         else if (command == u"show")
             result.out = show(args).toUtf8();
+        else if (command == u"where")
+            result.out = WhereCommand(args).toUtf8();
         else if (command == u"list")
             result.out = ListCommand(args).toUtf8();
+        else if (command == u"site")
+            result = site(args);
         else if (command.isEmpty())
             fail(u"명령이 없습니다"_s);
         else
@@ -455,7 +504,7 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal, bool stderrIsTe
 
 int DeliverCli(const CliResult &result, int outFd, int errFd)
 {
-    int error = writeAll(outFd, result.out);
+    int error = WriteAll(outFd, result.out);
     // Closing is the last point where a file system may still refuse what it accepted into
     // its cache; a descriptor that shares its file with another (2>&1) closes without a word.
     if (::close(outFd) != 0 && error == 0 && !result.out.isEmpty() && errno != EINTR)
@@ -468,10 +517,10 @@ int DeliverCli(const CliResult &result, int outFd, int errFd)
         status = 1;
     } else if (error != 0) {
         status = 1;
-        err += (u"zrs-koma: 출력을 표준 출력에 다 쓰지 못했습니다: "_s + writeError(error) + u'\n')
+        err += (u"zrs-koma: 출력을 표준 출력에 다 쓰지 못했습니다: "_s + ErrorText(error) + u'\n')
                    .toUtf8();
     }
     // Nothing is left to report a failure of standard error on; the status still tells it.
-    writeAll(errFd, err);
+    WriteAll(errFd, err);
     return status;
 }

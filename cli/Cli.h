@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <QStringList>
 
 // The command-line companion as a plain function: the arguments (without the program name)
@@ -24,3 +26,9 @@ CliResult RunCli(const QStringList &args, bool stdoutIsTerminal, bool stderrIsTe
 // status becomes 1; a reader that went away (a closed pipe) ends the run with status 1 and no
 // message, as other Unix tools do.
 int DeliverCli(const CliResult &result, int outFd, int errFd);
+
+// All of `data` to `fd`, or the errno that stopped it (0 when everything was written).
+int WriteAll(int fd, QByteArrayView data);
+
+// Says in Korean why a file or standard output could not be written, for errno `error`.
+QString ErrorText(int error);

@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "KomaColumns.h"
+#include "NameRun.h"
 #include "Tables.h"
 
 #include <QVarLengthArray>
@@ -46,38 +47,38 @@ bool matchesAt(QStringView name, qsizetype at, QStringView query)
     return true;
 }
 
-// One character of a name query as the search over KomaNames compares it: a consonant letter by
-// the initials of the names (KomaNameInitials), any other character by itself (matchesChar,
-// worked out once per query instead of once per character compared).
+// One character of a name query as the scan compares it: a consonant letter by the initials of
+// the names, any other character by itself (matchesChar, worked out once per query instead of
+// once per character compared).
 struct TQueryChar
 {
     char16_t self = 0;
     int initial = -1;
 
-    bool matchesAt(qsizetype at) const
+    bool matchesAt(const TNameRun &run, qsizetype at) const
     {
-        return initial >= 0 ? KomaNameInitials[at] == char(initial) : KomaNames[at] == QChar(self);
+        return initial >= 0 ? run.initials[at] == char(initial) : run.text[at] == QChar(self);
     }
 };
 
-qsizetype longestName()
+const TNameRun &komaNameRun()
 {
-    static const qsizetype longest = [] {
+    static const TNameRun run = [] {
         qsizetype most = 0;
         for (int k = 0; k < KomaCount; ++k)
             most = std::max<qsizetype>(most, KomaNameStarts[k + 1] - KomaNameStarts[k]);
-        return most;
+        return TNameRun{KomaNames, KomaNameStarts, KomaNameInitials, most};
     }();
-    return longest;
+    return run;
 }
 
-// The koma whose name holds the non-empty `needle` (NameHoldsQuery), in koma order. The names lie
-// one after the other in one run of text, which is scanned once for the places of the needle's
-// first character (a plain character by the toolkit's vectorised scan); each place is then
-// checked within its own name.
-void appendNameHits(QStringView needle, QList<int> &hits)
+} // namespace
+
+// The run is scanned once for the places of the needle's first character (a plain character by
+// the toolkit's vectorised scan); each place is then checked within its own name.
+void AppendRunHits(const TNameRun &run, QStringView needle, QList<int> &hits)
 {
-    if (needle.size() > longestName())
+    if (needle.size() > run.longest)
         return; // held by none, however long (a pasted page): nothing to look at
 
     QVarLengthArray<TQueryChar, 32> pattern;
@@ -88,11 +89,11 @@ void appendNameHits(QStringView needle, QList<int> &hits)
     // character is found by the toolkit's vectorised scan; a consonant letter stands at so many
     // places (one name character in nine begins with ㅋ) that a plain pass over the names'
     // initials beats restarting a scan at each.
-    const char *initials = KomaNameInitials.data();
+    const char *initials = run.initials.data();
     const auto nextStart = [&](qsizetype from) -> qsizetype {
         if (first.initial < 0)
-            return KomaNames.indexOf(QChar(first.self), from);
-        for (; from < KomaNameInitials.size(); ++from) {
+            return run.text.indexOf(QChar(first.self), from);
+        for (; from < run.initials.size(); ++from) {
             if (initials[from] == char(first.initial))
                 return from;
         }
@@ -101,21 +102,22 @@ void appendNameHits(QStringView needle, QList<int> &hits)
     // Whether what follows the place found holds the rest of the needle.
     const auto holdsRestAt = [&](qsizetype at) {
         for (qsizetype i = 1; i < pattern.size(); ++i) {
-            if (!pattern[i].matchesAt(at + i))
+            if (!pattern[i].matchesAt(run, at + i))
                 return false;
         }
         return true;
     };
-    hits.reserve(KomaCount); // one allocation, however many are found
-    int koma = 0;
+    const int names = int(run.starts.size()) - 1;
+    hits.reserve(names); // one allocation, however many are found
+    int name = 0;
     for (qsizetype at = nextStart(0); at >= 0; at = nextStart(at)) {
-        // The koma whose name holds position `at` (the places come in rising order).
-        while (KomaNameStarts[koma + 1] <= at)
-            ++koma;
-        const qsizetype end = KomaNameStarts[koma + 1];
+        // The name that holds position `at` (the places come in rising order).
+        while (run.starts[name + 1] <= at)
+            ++name;
+        const qsizetype end = run.starts[name + 1];
         if (at + needle.size() <= end && holdsRestAt(at)) {
-            hits.append(koma);
-            at = end; // one hit per koma
+            hits.append(name);
+            at = end; // one hit per name
         } else {
             ++at;
         }
@@ -125,6 +127,8 @@ void appendNameHits(QStringView needle, QList<int> &hits)
     if (hits.isEmpty())
         hits = {};
 }
+
+namespace {
 
 // The koma whose number in `column` is `itemIndex`, in koma order.
 void appendNumberHits(const std::array<std::int8_t, KomaCount> &column, int itemIndex,
@@ -181,7 +185,7 @@ QList<int> SearchKoma(SearchMode mode, QStringView query, int itemIndex)
     switch (mode) {
     case SearchMode::ByName: {
         if (const QStringView needle = StripBlanks(query); !needle.isEmpty()) {
-            appendNameHits(needle, hits);
+            AppendRunHits(komaNameRun(), needle, hits);
         } else {
             hits.resize(KomaCount);
             std::iota(hits.begin(), hits.end(), 0);

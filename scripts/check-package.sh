@@ -59,7 +59,8 @@ for f in "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo
   /usr/share/man/man1/zrs-koma.1.gz /usr/share/man/man1/zrs-koma-info.1.gz \
   "/usr/share/doc/$package/copyright" "/usr/share/doc/$package/changelog.Debian.gz" \
   /usr/share/bash-completion/completions/zrs-koma /usr/share/zsh/vendor-completions/_zrs-koma \
-  /usr/share/fish/vendor_completions.d/zrs-koma.fish; do
+  /usr/share/fish/vendor_completions.d/zrs-koma.fish \
+  "/usr/share/doc/$package/zrs-koma-info.html"; do
   [ -f "$f" ] || fail "$f is missing"
 done
 for size in 16 32 48 64 128 256; do

@@ -93,22 +93,22 @@ expect "zrs-koma talk 219 --size " ALL
 expect "zrs-koma search --name " ""
 expect "zrs-koma talk 170 --size 6 --f" --format
 if [ "$shell" = bash ]; then
-  expect "zrs-koma " search show talk list export face --help --version
+  expect "zrs-koma " search where show talk list export face site --help --version
   # A title with blanks comes back quoted for the command line.
   expect "zrs-koma search --series 가정" '가정교사\ 히트맨\ 리본\!'
   expect "zrs-koma search --series 가정교사\ 히" '가정교사\ 히트맨\ 리본\!'
   # An option already given is not offered again.
-  expect "zrs-koma search --name a --" --series --ability --format --header --suggest
+  expect "zrs-koma search --name a --" --series --ability --place --stage --format --header --suggest
 elif [ "$shell" = fish ]; then
-  expect "zrs-koma " search show talk list export face
+  expect "zrs-koma " search where show talk list export face site
   expect "zrs-koma --" --help --version
   expect "zrs-koma search --series 가정" '가정교사 히트맨 리본!'
 else
-  expect "zrs-koma " search show talk list export face --help --version
+  expect "zrs-koma " search where show talk list export face site --help --version
   # zsh quotes what compadd is given; the candidate itself is the bare title.
   expect "zrs-koma search --series 가정" '가정교사 히트맨 리본!'
   expect "zrs-koma search --series 가정교사\ 히" '가정교사 히트맨 리본!'
-  expect "zrs-koma search --name a --" --series --ability --format --header --suggest
+  expect "zrs-koma search --name a --" --series --ability --place --stage --format --header --suggest
 fi
 
 # What the help names, the completion offers: each command's options and its formats.

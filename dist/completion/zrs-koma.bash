@@ -7,12 +7,14 @@
 # A new command is one more line; a new option is one more word on its command's line. Where an
 # option's values come from the program (titles, sizes), _zrs_koma_values says so.
 _zrs_koma_table=(
-  "search | --name --series --ability --format --header --suggest | text tsv json |"
+  "search | --name --series --ability --place --stage --format --header --suggest | text tsv json |"
+  "where  | --format --header                           | text tsv json |"
   "show   | --format                                    | text json     |"
   "talk   | --size --format                             | text json     |"
   "list   | --format --header                           | text tsv json | series abilities talk"
   "export | --format --header                           | json tsv      | koma series ability acquire hidden talk-size talk-line faces"
   "face   |                                             |               |"
+  "site   |                                             |               |"
 )
 _zrs_koma_standalone="--help --version"
 
@@ -75,7 +77,7 @@ _zrs_koma() {
     COMPREPLY=($(compgen -W "$formats" -- "$cur"))
     return
     ;;
-  --name) return ;;
+  --name | --place | --stage) return ;;
   --series | --ability | --size)
     # Titles hold blanks: one candidate per line, matched against what was typed without its
     # quoting, and quoted for the command line.

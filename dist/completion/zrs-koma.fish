@@ -7,12 +7,14 @@
 # A new command is one more line; a new option is one more word on its command's line. Where an
 # option's values come from the program (titles, sizes), __zrs_koma_values says so.
 set -l zrs_koma_table \
-    "search | --name --series --ability --format --header --suggest | text tsv json |" \
+    "search | --name --series --ability --place --stage --format --header --suggest | text tsv json |" \
+    "where  | --format --header                           | text tsv json |" \
     "show   | --format                                    | text json     |" \
     "talk   | --size --format                             | text json     |" \
     "list   | --format --header                           | text tsv json | series abilities talk" \
     "export | --format --header                           | json tsv      | koma series ability acquire hidden talk-size talk-line faces" \
-    "face   |                                             |               |"
+    "face   |                                             |               |" \
+    "site   |                                             |               |"
 
 # Asked of the program itself, so that they are always the values it takes.
 function __zrs_koma_values -a option
@@ -48,7 +50,7 @@ for line in $zrs_koma_table
                 complete -c zrs-koma -n $here -l $long -x -a "$field[3]"
             case --header --suggest
                 complete -c zrs-koma -n $here -l $long
-            case --name
+            case --name --place --stage
                 complete -c zrs-koma -n $here -l $long -x
             case '*'
                 complete -c zrs-koma -n $here -l $long -x -a "(__zrs_koma_values $option)"
