@@ -149,6 +149,25 @@ step() { # expected-words..., then "--", then the xdotool key
   printf '%s\t%s\n' "$key" "$(IFS='|'; echo "${expected[*]}")" >>"$steps_file"
   xdotool key "$key"
   sleep "${ZRS_STEP_PAUSE:-1}"
+  settle_log
+}
+
+# On a busy machine Orca may still be speaking when the pause ends: wait, up to four seconds
+# more, until its log has stopped growing for half a second, so the next key cannot overtake
+# what this one made it say.
+settle_log() {
+  local size last=-1 quiet=0 _
+  for _ in $(seq 1 40); do
+    size="$(stat -c %s "$work/orca.log" 2>/dev/null || echo 0)"
+    if [ "$size" = "$last" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 5 ] && return 0
+    else
+      quiet=0
+      last="$size"
+    fi
+    sleep 0.1
+  done
 }
 
 # The main window, from the name box: the whole tab chain forward, then back.
