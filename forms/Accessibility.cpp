@@ -325,6 +325,7 @@ void NameControls(Ui::TFZRSComaInfo &w)
         {w.cb_Ability, u"능력 목록"_s},
         // The captions are spaced out for the look; read without the blanks.
         {w.b_Search, u"검색"_s},
+        {w.b_Place, u"장소"_s},
         {w.b_Clear, u"초기화"_s},
         {w.b_Close, u"종료"_s},
         {w.b_About, u"제작자"_s},
@@ -333,6 +334,8 @@ void NameControls(Ui::TFZRSComaInfo &w)
         {w.mm_Ability, u"능력 설명"_s},
         {w.p_Info, u"코마 정보"_s},
     });
+    // Out of the tab order, which stays as it was; the keyboard's way in is the shortcut.
+    w.b_Place->setAccessibleDescription(u"코마 획득 장소 보기, Ctrl+P"_s);
     for (QWidget *mode : {w.rb_Name, w.rb_Appearance, w.rb_Ability})
         mode->setAccessibleDescription(u"검색 방법"_s);
     TieValue(w.Label1, w.l_Name);

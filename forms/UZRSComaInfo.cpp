@@ -14,8 +14,10 @@
 #include "KomaLookup.h"
 #include "NameSuggest.h"
 #include "NoResultNotice.h"
+#include "Places.h"
 #include "Tables.h"
 #include "UCopyright.h"
+#include "UPlaceBrowser.h"
 #include "UTalkComa.h"
 
 #include <QAbstractItemView>
@@ -26,6 +28,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -280,6 +283,15 @@ void TFZRSComaInfo::connectHandlers()
         if (const int komaNo = SelectedKomaNo(); komaNo >= 0)
             CopyKomaDetail(komaNo);
     });
+    connect(b_Place, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { b_PlaceClick(b_Place); }); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
+            [this] { RunGuarded([this] { b_PlaceClick(nullptr); }); });
+    // A click on a place of the detail panel opens the browser there; see eventFilter.
+    for (QLabel *place : {l_Area1, l_Area2, l_Area3, l_Stage, l_HiddenArea}) {
+        place->installEventFilter(this);
+        place->setCursor(Qt::PointingHandCursor);
+    }
 
     // Key presses are seen before the control's own handling. An open drop-down list has the
     // keyboard in its popup view, which is watched from before it first opens (see the
@@ -294,6 +306,25 @@ void TFZRSComaInfo::connectHandlers()
 
 bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const std::pair<const QObject *, PlaceKind> places[] = {
+            {l_Area1, PlaceKind::Galaxy},
+            {l_Area2, PlaceKind::StarSystem},
+            {l_Area3, PlaceKind::Planet},
+            {l_Stage, PlaceKind::Stage},
+            {l_HiddenArea, PlaceKind::HiddenPlanet}};
+        for (const auto &[label, kind] : places) {
+            if (watched != label)
+                continue;
+            RunGuarded([&, kind = kind] {
+                const int komaNo = SelectedKomaNo();
+                if (const int place = KomaPlace(komaNo, kind); place >= 0)
+                    OpenPlaceBrowser(place, -1);
+            });
+            return true;
+        }
+    }
     // Qt's own arrow-key handling checks the next mode button and then gives that button the
     // focus, taking it back from the query control that the mode switch has just focused. The
     // move is made here instead, so the switch has the last word, as it has with the mouse.
@@ -594,6 +625,52 @@ void TFZRSComaInfo::takeSuggestion(const QString &name)
     e_Name->setFocus(Qt::OtherFocusReason);
     QChar enter(13);
     uf_KeyPress(e_Name, enter);
+}
+
+void TFZRSComaInfo::b_PlaceClick(QObject *)
+{
+    OpenPlaceBrowser(-1, SelectedKomaNo());
+}
+
+void TFZRSComaInfo::OpenPlaceBrowser(int place, int komaNo)
+{
+    // Made on first use, and kept: most runs never open it, and those that do reopen it at once.
+    if (!m_placeBrowser)
+        m_placeBrowser = std::make_unique<TFPlaceBrowser>(ImgL_Face, this);
+    m_placeBrowser->OpenAt(place, komaNo);
+    m_placeBrowser->exec();
+    // The keyboard comes back here, also where no window manager hands it back.
+    activateWindow();
+    if (m_placeBrowser->ChosenKoma() >= 0)
+        ChooseKoma(m_placeBrowser->ChosenKoma());
+}
+
+void TFZRSComaInfo::ChooseKoma(int komaNo)
+{
+    if (komaNo < 0 || komaNo >= KomaCount)
+        return;
+    const QString number = QString::number(komaNo);
+    auto rowOfKoma = [this, &number] {
+        const QList<QListWidgetItem *> found = lb_IdxList->findItems(number, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : lb_IdxList->row(found.front());
+    };
+    int row = rowOfKoma();
+    if (row < 0) {
+        // What a user would do: the name mode (its switch empties the query and lists all),
+        // then the koma's name and a search. Its name holds itself, so the koma is among the
+        // hits.
+        rb_Name->setChecked(true);
+        emptyNameQuery();
+        e_Name->setText(KomaTable[komaNo][KomaColumn::Name].toString());
+        b_SearchClick(nullptr);
+        row = rowOfKoma();
+    }
+    if (row < 0)
+        return;
+    // A change of the selection, as the user's own: the detail panel follows through
+    // lb_ListClick.
+    lb_List->setCurrentRow(row);
+    lb_List->setFocus(Qt::OtherFocusReason);
 }
 
 void TFZRSComaInfo::emptyNameQuery()

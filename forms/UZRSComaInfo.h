@@ -6,9 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractButton;
 class QButtonGroup;
 class TFaceImageList;
+class TFPlaceBrowser;
 
 // The main window: the three search modes along the top, the result list on the left, the
 // detail panel of the selected koma on the right and the status bar along the bottom. The
@@ -54,6 +57,17 @@ public:
     void b_TalkComaClick(QObject *sender);
     void lb_ListClick(QObject *sender);
     void ShowKoma(int komaNo);
+    // The place browser (made when first opened), at `place`, or at where koma `komaNo` is
+    // obtained when place is -1; a koma chosen there is then shown (ChooseKoma).
+    void b_PlaceClick(QObject *sender);
+    void OpenPlaceBrowser(int place, int komaNo);
+    // Shows koma `komaNo` as a user would reach it: its entry in the result list is selected when
+    // the list holds it; otherwise the name search for its name lists it first. Either way the
+    // list, the number list, the detail panel and the talk button agree, and the list has the
+    // keyboard.
+    void ChooseKoma(int komaNo);
+    // The browser, once it has been opened; null before.
+    TFPlaceBrowser *PlaceBrowser() const { return m_placeBrowser.get(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,4 +93,5 @@ private:
     bool m_inReset = false;
     // The open drop-down list whose Enter the handler has seen already, before the list closed.
     QObject *m_enterSeenByOpenList = nullptr;
+    std::unique_ptr<TFPlaceBrowser> m_placeBrowser;
 };

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Builds the windows if needed, renders them under a virtual X display as a user sees them and
 # saves docs/main-window.png (koma 0), docs/talk-dialog.png (koma 170, size 6),
-# docs/about-box.png and docs/no-result.png (a name that finds nothing, "사쓰케"); then the main
-# window under Noto Sans CJK KR and under a dark palette, the ability drop-down list open, and the
-# font notice on a desktop without any Hangul face.
+# docs/about-box.png, docs/no-result.png (a name that finds nothing, "사쓰케"), and
+# docs/place-browser.png and docs/place-browser-hidden.png (the place browser at the planet
+# 드래곤볼 and at the hidden planet of koma 118); then the main window under Noto Sans CJK KR
+# and under a dark palette, the ability drop-down list open, and the font notice on a desktop
+# without any Hangul face.
 #   scripts/screenshot.sh [build directory]   (default: build/default)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Renders the three windows as a user sees them and saves them for the documentation, in one
-// run: the main window as it first comes up (koma 0), the talk koma dialog for koma 170 at
-// battle-koma size 6 opened from it, the about box, and the main window after a name search that
-// found nothing. Used by scripts/screenshot.sh; not a test.
+// Renders the windows as a user sees them and saves them for the documentation, in one run: the
+// main window as it first comes up (koma 0), the talk koma dialog for koma 170 at battle-koma
+// size 6 opened from it, the about box, the place browser at a planet and at a hidden planet,
+// and the main window after a name search that found nothing. Used by scripts/screenshot.sh;
+// not a test.
 //   grab_windows <output directory>
 #include "ErrorReporter.h"
 #include "Fonts.h"
+#include "Places.h"
 #include "ProgramIcon.h"
 #include "UCopyright.h"
+#include "UPlaceBrowser.h"
 #include "UTalkComa.h"
 #include "UZRSComaInfo.h"
 
@@ -82,6 +85,24 @@ int main(int argc, char *argv[])
             });
         });
         RunGuarded([&] { window.b_AboutClick(nullptr); });
+        // The place browser as a place value of the detail panel opens it: at the planet
+        // 드래곤볼, and at the hidden planet of koma 118.
+        const std::pair<QString, int> browserShots[] = {
+            {u"place-browser.png"_s, KomaPlace(181, PlaceKind::Planet)},
+            {u"place-browser-hidden.png"_s, KomaPlace(118, PlaceKind::HiddenPlanet)},
+        };
+        for (const auto &[file, place] : browserShots) {
+            QTimer::singleShot(0, &window, [&, file = file] {
+                auto *browser = qobject_cast<TFPlaceBrowser *>(QApplication::activeModalWidget());
+                if (!browser)
+                    return;
+                afterPainting(browser, [&, browser, file] {
+                    ok = save(browser, out.filePath(file)) && ok;
+                    browser->reject();
+                });
+            });
+            RunGuarded([&, place = place] { window.OpenPlaceBrowser(place, -1); });
+        }
 
         // A name that finds nothing: the notice in the list and the names it offers instead.
         window.e_Name->setText(u"사쓰케"_s);
