@@ -318,9 +318,13 @@ bool TFPlaceBrowser::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     // From the filter the arrow down and Enter lead into the tree, to what was found.
     if (watched == e_Filter && (key->key() == Qt::Key_Down || IsEnterKey(key))) {
-        if (!tv_Places->currentIndex().isValid())
-            tv_Places->setCurrentIndex(FModel->index(0, 0));
+        const QModelIndex current =
+            tv_Places->currentIndex().isValid() ? tv_Places->currentIndex() : FModel->index(0, 0);
         tv_Places->setFocus(Qt::TabFocusReason);
+        // Made current again now that the tree has the keyboard, so that a reader is told the
+        // item along with the tree.
+        tv_Places->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        tv_Places->setCurrentIndex(current);
         return true;
     }
     // In the tree Enter chooses a koma, and opens or closes a place.

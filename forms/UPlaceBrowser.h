@@ -31,8 +31,9 @@ public:
 
     // Readies the browser for its next opening: the filter emptied, every galaxy open to its
     // star systems, and `place` (a number of WorldPlaces) open and current, with koma `komaNo`
-    // current inside it where it stands there; -1 for either leaves it out. The koma's hidden
-    // planet, where it has one, is opened too. Forgets the last choice.
+    // current inside it where it stands there. With place -1 the place is where the koma is
+    // obtained (its stage, or its group); with both -1 the first place is current. The koma's
+    // hidden planet, where it has one, is opened too. Forgets the last choice.
     void OpenAt(int place, int komaNo);
 
     // The koma chosen when the browser closed, or -1 when it was closed without a choice.

@@ -85,6 +85,11 @@ bool IsEnterKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+bool IsPlaceKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_P && event->modifiers() == Qt::ControlModifier;
+}
+
 // One column of a table, row by row: the items of a drop-down list, whose index is the row.
 template <std::size_t Rows, std::size_t Cols>
 QStringList ColumnTexts(const TextTable<Rows, Cols> &table, int column)
@@ -285,8 +290,6 @@ void TFZRSComaInfo::connectHandlers()
     });
     connect(b_Place, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { b_PlaceClick(b_Place); }); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
-            [this] { RunGuarded([this] { b_PlaceClick(nullptr); }); });
     // A click on a place of the detail panel opens the browser there; see eventFilter.
     for (QLabel *place : {l_Area1, l_Area2, l_Area3, l_Stage, l_HiddenArea}) {
         place->installEventFilter(this);
@@ -339,6 +342,12 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // The place key, before a drop-down list takes it for the first letter of an item.
+    if (event->type() == QEvent::KeyPress && IsPlaceKey(static_cast<QKeyEvent *>(event)) &&
+        !listOfPopup(watched)) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
     // An open drop-down list takes Enter as soon as the key is announced (the shortcut check
     // that comes before the key press), closing itself and taking the item, so the handler sees
     // Enter there, first, and not again in the key press that follows.
@@ -367,6 +376,20 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
             RunGuarded([&] { uf_KeyPress(sender, key); });
     }
     return QWidget::eventFilter(watched, event); // the control still handles the event
+}
+
+void TFZRSComaInfo::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+P opens the place browser from whichever control has the keyboard: a control that
+    // does not take the key passes it up to here, and those that would take it (the drop-down
+    // lists search their items by any typed character) are watched (eventFilter). A key press,
+    // not a shortcut, so that a screen reader hears the key too: the toolkit tells readers of
+    // key presses, not of shortcuts.
+    if (IsPlaceKey(event)) {
+        RunGuarded([this] { b_PlaceClick(nullptr); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFZRSComaInfo::showEvent(QShowEvent *event)

@@ -160,6 +160,8 @@ void TestAccessibility::mainWindowControls_data()
     row("cb_Ability", QAccessible::ComboBox, u"능력 목록"_s);
     // Read without the blanks that space the captions out on screen.
     row("b_Search", QAccessible::Button, u"검색"_s);
+    // Out of the tab order; its description gives the key.
+    row("b_Place", QAccessible::Button, u"장소"_s, u"코마 획득 장소 보기, Ctrl+P"_s);
     row("b_Clear", QAccessible::Button, u"초기화"_s);
     row("b_Close", QAccessible::Button, u"종료"_s);
     row("b_About", QAccessible::Button, u"제작자"_s);

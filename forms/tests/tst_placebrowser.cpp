@@ -83,6 +83,8 @@ private Q_SLOTS:
     void cleanup();
 
     void madeOnFirstOpening();
+    void keyFromEveryControl_data();
+    void keyFromEveryControl();
     void treeHoldsEveryKomaAtItsPlace();
     void dragonBallStageTwoInTwoKeys();
     void dragonBallStageTwoInTwoClicks();
@@ -187,6 +189,27 @@ void TestPlaceBrowser::madeOnFirstOpening()
     // The button stays out of the keyboard's tab order.
     QCOMPARE(w().b_Place->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w().b_Place->geometry(), QRect(230, 2, 60, 34));
+}
+
+void TestPlaceBrowser::keyFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *control : {"e_Name", "rb_Name", "b_Search", "b_Clear", "lb_List"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+    QTest::newRow("series list") << u"cb_Appearance"_s;
+}
+
+// The key opens the browser whichever control has the keyboard.
+void TestPlaceBrowser::keyFromEveryControl()
+{
+    QFETCH(QString, control);
+    if (control == u"cb_Appearance")
+        QTest::mouseClick(w().rb_Appearance, Qt::LeftButton, {},
+                          QPoint(7, w().rb_Appearance->height() / 2));
+    auto *widget = w().findChild<QWidget *>(control);
+    widget->setFocus();
+    withBrowser([widget] { QTest::keyClick(widget, Qt::Key_P, Qt::ControlModifier); },
+                [](auto &) {});
 }
 
 // Every koma row of the whole tree against the tables: once at its acquisition place (galaxy,
