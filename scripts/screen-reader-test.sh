@@ -235,6 +235,20 @@ step "Zenith Rumble Saga - 코마정보" "대화" "button" -- space
 step "제작자" "button" -- shift+Tab
 step "About... ZRS 코마정보" "dialog" "Close" "button" -- space
 step "Zenith Rumble Saga - 코마정보" "제작자" "button" -- space
+# The place browser, opened by its key at the koma shown with the keyboard in its filter; then
+# down the tree from the top, three levels below a galaxy, to a koma, which Enter chooses: the
+# browser closes and the result list holds the koma, selected.
+step "코마 획득 장소" "dialog" "찾기" "text" -- ctrl+p
+step "획득 장소" "tree" "모모타로, 돌격! 남자훈련소, 스테이지 1 - 2" -- Down
+step "기본코마, 코마 5개" "collapsed" -- Home
+step "J-SPACE, 코마 76개" "expanded" -- Down
+step "모험의 성계(冒險の星系), 코마 18개" "collapsed" -- Down
+step -- Right
+step "원피스(ONE PIECE), 코마 6개" "collapsed" -- Down
+step -- Right
+step "스테이지 1, 코마 2개" "expanded" -- Down
+step "조로, 원피스, 스테이지 1 - 1" -- Down
+step "Zenith Rumble Saga - 코마정보" "검색 결과" "조로" "출연작 원피스" -- Return
 
 # Stop Orca, so that its log is complete: it acts on the signal at its next event, a key press.
 kill "$orca_pid"
