@@ -309,8 +309,13 @@ void TFZRSComaInfo::connectHandlers()
 
 bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    // A click on a place value opens the browser there. The values are selectable, so only a
+    // click that drags no selection counts, and the browser opens once the label has had its
+    // release (which ends its own handling of the click).
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if ((press || event->type() == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         const std::pair<const QObject *, PlaceKind> places[] = {
             {l_Area1, PlaceKind::Galaxy},
             {l_Area2, PlaceKind::StarSystem},
@@ -320,12 +325,23 @@ bool TFZRSComaInfo::eventFilter(QObject *watched, QEvent *event)
         for (const auto &[label, kind] : places) {
             if (watched != label)
                 continue;
-            RunGuarded([&, kind = kind] {
-                const int komaNo = SelectedKomaNo();
-                if (const int place = KomaPlace(komaNo, kind); place >= 0)
-                    OpenPlaceBrowser(place, -1);
-            });
-            return true;
+            if (press) {
+                m_placePressedAt = at;
+                break;
+            }
+            if ((at - m_placePressedAt).manhattanLength() >= QApplication::startDragDistance())
+                break;
+            QMetaObject::invokeMethod(
+                this,
+                [this, kind = kind] {
+                    RunGuarded([&] {
+                        const int komaNo = SelectedKomaNo();
+                        if (const int place = KomaPlace(komaNo, kind); place >= 0)
+                            OpenPlaceBrowser(place, -1);
+                    });
+                },
+                Qt::QueuedConnection);
+            break;
         }
     }
     // Qt's own arrow-key handling checks the next mode button and then gives that button the

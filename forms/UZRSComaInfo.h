@@ -95,4 +95,6 @@ private:
     // The open drop-down list whose Enter the handler has seen already, before the list closed.
     QObject *m_enterSeenByOpenList = nullptr;
     std::unique_ptr<TFPlaceBrowser> m_placeBrowser;
+    // Where the mouse was pressed on a place value, to tell a click from a drag that selects.
+    QPoint m_placePressedAt;
 };

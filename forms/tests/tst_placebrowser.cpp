@@ -458,17 +458,21 @@ void TestPlaceBrowser::placeValuesOpenAtTheirPlace()
     auto *value = w().findChild<QLabel *>(label);
     const QString before = value->text();
     const QPoint at = value->text().isEmpty() ? QPoint(1, 1) : value->rect().center();
-    if (current.isEmpty()) {
+    // The browser opens once the click has been handled.
+    const auto click = [&] {
         QTest::mouseClick(value, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    if (current.isEmpty()) {
+        click();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!w().PlaceBrowser());
         return;
     }
-    withBrowser([&] { QTest::mouseClick(value, Qt::LeftButton, {}, at); },
-                [&](TFPlaceBrowser &browser) {
-                    QCOMPARE(browser.tv_Places->currentIndex().data().toString(), current);
-                    QVERIFY(RowSeen(browser.tv_Places, browser.tv_Places->currentIndex()));
-                });
+    withBrowser(click, [&](TFPlaceBrowser &browser) {
+        QCOMPARE(browser.tv_Places->currentIndex().data().toString(), current);
+        QVERIFY(RowSeen(browser.tv_Places, browser.tv_Places->currentIndex()));
+    });
     QCOMPARE(value->text(), before);
 }
 
