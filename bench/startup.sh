@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of the viewer as whole new processes, against three floors built beside it in the same
-# run: an empty window of the same size, the cheapest window showing the same kinds of text, and
-# a window with the viewer's controls (same kinds, count, places and sizes) built straight with
-# the toolkit: what the viewer costs beyond that last one is its own.
-# Each program runs under a private Xvfb on the xcb platform and is ended by a preloaded probe
-# right after the first frame of its window has been handed to the X server.
+# Start-up of the viewer as whole new processes, against four floors built beside it in the same
+# run: an empty window of the same size; the cheapest window showing the same kinds of text; the
+# viewer's first frame (only the controls it shows, built straight with the toolkit); and a window
+# with all of the viewer's controls (same kinds, count, places and sizes, the hidden ones too).
+# What the viewer costs beyond the last two is its own.
+# Each program runs under a private Xvfb on the xcb platform, on a display number the server
+# picks itself (so that runs on a shared machine never meet), and is ended by a preloaded probe
+# right after the first frame of its window has been handed to the X server. Wall time is taken
+# twice: on the bare X server, and under a window manager (openbox), which a window waits for
+# before it is mapped.
 #
 #   bench/startup.sh [--runs N] [--callgrind-runs N] [--keep DIR]
 #
 # Figures: instructions (callgrind, the median of --callgrind-runs, 3 by default; stable where
-# wall time is not), the median wall time of --runs (15), the median peak resident size, and the
-# private dirty memory at the first frame (median of 3): the memory the process alone owns (the
-# window's picture, shared with the X server, not counted).
+# wall time is not), the median wall time of --runs rounds (31), the median peak resident size,
+# and the private dirty memory at the first frame (median of 3): the memory the process alone
+# owns (the window's picture, shared with the X server, not counted).
+# Before every measured run the built programs are dropped from the page cache, so that each run
+# reads them as a first start after boot would and their pages are mapped the same way every
+# time; left in the cache, how the kernel happens to hold them moves the resident size by a third
+# of a MiB. The toolkit's own libraries and the fonts stay cached, as on any desktop.
 # The resident size also counts the pages of code, fonts and read-only data the process maps
-# from files; the kernel maps those in chunks around each page touched, so that figure moves
-# with how the files lie in the page cache. What
-# counts is the ratio to the floors; absolute figures move with the machine and its font caches.
+# from files. What counts is the ratio to the floors; absolute figures move with the machine and
+# its font caches, and wall time with whatever else the machine is doing: the programs take turns
+# run by run so that such drift moves them alike.
 # --keep DIR leaves the callgrind profiles there for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-runs=15
+runs=31
 callgrind_runs=3
 keep=
 while [ $# -gt 0 ]; do
@@ -34,11 +42,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-zrs_install_missing valgrind xvfb
+zrs_install_missing valgrind xvfb openbox x11-utils
 echo "==> Building the viewer, the floors, the probe and the runner (preset default)"
 cmake --preset default -DZRS_BENCHMARKS=ON >/dev/null
 cmake --build --preset default -j "$(nproc)" \
-  --target zrs-koma-info floor_empty floor_text floor_controls startup_probe run_cold >/dev/null
+  --target zrs-koma-info floor_empty floor_text floor_first_frame floor_controls startup_probe \
+  run_cold >/dev/null
 build=build/default
 # Written back now: pages of a program just linked are still dirty in the page cache, and would
 # count as the process's own dirty memory.
@@ -48,8 +57,11 @@ runner=$PWD/$build/bench/run_cold
 
 work=$(mktemp -d)
 xvfb_pid=
+openbox_pid=
+stop() { [ -z "$1" ] || { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }; }
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop "$openbox_pid"
+  stop "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -73,13 +85,18 @@ run_env() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-keys=(viewer text-floor empty-floor controls-floor)
+keys=(viewer text-floor first-frame-floor controls-floor empty-floor)
 declare -A title=([viewer]="Zenith Rumble Saga - 코마정보" [text-floor]=floor-text
-                  [empty-floor]=floor-empty [controls-floor]=floor-controls)
+                  [first-frame-floor]=floor-first-frame [controls-floor]=floor-controls
+                  [empty-floor]=floor-empty)
 declare -A program=([viewer]=$PWD/$build/app/zrs-koma-info [text-floor]=$PWD/$build/bench/floor_text
-                    [empty-floor]=$PWD/$build/bench/floor_empty
-                    [controls-floor]=$PWD/$build/bench/floor_controls)
-declare -A ir wall rss private walls rsses
+                    [first-frame-floor]=$PWD/$build/bench/floor_first_frame
+                    [controls-floor]=$PWD/$build/bench/floor_controls
+                    [empty-floor]=$PWD/$build/bench/floor_empty)
+declare -A ir wall wm_wall rss private walls wm_walls rsses wm_rsses
+
+# Drops the program and the probe from the page cache (written back above, so nothing stays).
+evict() { for file in "$1" "$probe"; do dd if="$file" iflag=nocache count=0 status=none; done; }
 
 # Instructions and private memory: a few runs of each program.
 for key in "${keys[@]}"; do
@@ -96,6 +113,7 @@ for key in "${keys[@]}"; do
   ir[$key]=$(printf '%s\n' "${counts[@]}" | median)
   dirty=()
   for i in 1 2 3; do
+    evict "${program[$key]}"
     run_env "${title[$key]}" env ZRS_PROBE_SMAPS="$work/$key.smaps" "${program[$key]}"
     # Private mappings only: the window's shared-memory picture lies with the X server.
     dirty+=("$(awk '/^[0-9a-f]+-[0-9a-f]+ / { private = substr($2, 4, 1) == "p" }
@@ -106,41 +124,65 @@ done
 
 # Wall time and peak resident size: the programs take turns, run by run, so that a machine
 # getting faster or slower over the minute of measuring moves every program alike.
-echo "==> wall time and resident size, $runs rounds"
-for i in $(seq "$runs"); do
-  for key in "${keys[@]}"; do
-    line=$(run_env "${title[$key]}" "$runner" 1 "${program[$key]}")
-    walls[$key]+="$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line") "
-    rsses[$key]+="$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line") "
+rounds() { # rounds WALLS RSSES: $runs rounds into those arrays
+  local -n into_walls=$1 into_rsses=$2
+  for i in $(seq "$runs"); do
+    for key in "${keys[@]}"; do
+      evict "${program[$key]}"
+      line=$(run_env "${title[$key]}" "$runner" 1 "${program[$key]}")
+      into_walls[$key]+="$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line") "
+      into_rsses[$key]+="$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line") "
+    done
   done
+}
+of() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | median; }
+echo "==> wall time and resident size, $runs rounds on the bare X server"
+rounds walls rsses
+echo "==> wall time, $runs rounds under openbox"
+DISPLAY=$display openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+for _ in $(seq 100); do
+  DISPLAY=$display xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
 done
+DISPLAY=$display xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id' \
+  || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+rounds wm_walls wm_rsses # the resident size is taken from the bare server
 for key in "${keys[@]}"; do
-  wall[$key]=$(tr ' ' '\n' <<<"${walls[$key]}" | sed '/^$/d' | median)
-  rss[$key]=$(tr ' ' '\n' <<<"${rsses[$key]}" | sed '/^$/d' | median)
+  wall[$key]=$(of "${walls[$key]}")
+  wm_wall[$key]=$(of "${wm_walls[$key]}")
+  rss[$key]=$(of "${rsses[$key]}")
 done
 
 echo
-printf '%-14s %14s %10s %14s %13s\n' program "instructions" "wall ms" "peak RSS MiB" \
-  "private MiB"
+printf '%-18s %14s %10s %12s %14s %13s\n' program "instructions" "wall ms" "openbox ms" \
+  "peak RSS MiB" "private MiB"
 for key in "${keys[@]}"; do
-  awk -v k="$key" -v i="${ir[$key]}" -v w="${wall[$key]}" -v r="${rss[$key]}" \
-    -v p="${private[$key]}" \
-    'BEGIN { printf "%-14s %14.1fM %10.1f %14.1f %13.1f\n", k, i / 1e6, w, r / 1024, p / 1024 }'
+  awk -v k="$key" -v i="${ir[$key]}" -v w="${wall[$key]}" -v o="${wm_wall[$key]}" \
+    -v r="${rss[$key]}" -v p="${private[$key]}" \
+    'BEGIN { printf "%-18s %14.1fM %10.1f %12.1f %14.1f %13.1f\n", k, i / 1e6, w, o, r / 1024, p / 1024 }'
 done
 echo
-ratio() { # ratio A B: A's figures against B's
-  awk -v a="$1" -v b="$2" -v i="${ir[$1]}" -v fi="${ir[$2]}" -v w="${wall[$1]}" \
-    -v fw="${wall[$2]}" -v r="${rss[$1]}" -v fr="${rss[$2]}" -v p="${private[$1]}" \
-    -v fp="${private[$2]}" \
-    'BEGIN { printf "%-14s / %-14s instructions %.3f x   wall %.3f x   peak RSS %+.1f MiB   private %+.2f MiB\n",
-             a, b, i / fi, w / fw, (r - fr) / 1024, (p - fp) / 1024 }'
+figures() { # figures A B: A's figures against B's, as awk variables
+  echo -v i="${ir[$1]}" -v fi="${ir[$2]}" -v w="${wall[$1]}" -v fw="${wall[$2]}" \
+    -v o="${wm_wall[$1]}" -v fo="${wm_wall[$2]}" -v r="${rss[$1]}" -v fr="${rss[$2]}" \
+    -v p="${private[$1]}" -v fp="${private[$2]}"
+}
+ratio() { # ratio A B
+  # shellcheck disable=SC2046
+  awk -v a="$1" -v b="$2" $(figures "$1" "$2") \
+    'BEGIN { printf "%-17s / %-17s instructions %.3f x  wall %.3f x  openbox %.3f x  peak RSS %+.2f MiB  private %+.2f MiB\n",
+             a, b, i / fi, w / fw, o / fo, (r - fr) / 1024, (p - fp) / 1024 }'
 }
 ratio viewer text-floor
-ratio viewer empty-floor
+ratio viewer first-frame-floor
 ratio viewer controls-floor
+ratio first-frame-floor text-floor
 ratio controls-floor text-floor
-awk -v i="${ir[viewer]}" -v fi="${ir[text-floor]}" -v w="${wall[viewer]}" -v fw="${wall[text-floor]}" \
-  -v r="${rss[viewer]}" -v fr="${rss[text-floor]}" 'BEGIN {
-    printf "goal against the text floor: instructions <= 1.3 x %s, wall <= 1.15 x %s, RSS <= +3 MiB %s\n",
-      (i / fi <= 1.3) ? "met" : "NOT met", (w / fw <= 1.15) ? "met" : "NOT met",
-      ((r - fr) / 1024 <= 3) ? "met" : "NOT met" }'
+ratio viewer empty-floor
+# shellcheck disable=SC2046
+awk $(figures viewer text-floor) 'function verdict(ok) { return ok ? "met" : "NOT met" } BEGIN {
+    printf "goals against the text floor: instructions <= 1.25 x %s, wall <= 1.10 x %s (openbox %s),",
+      verdict(i / fi <= 1.25), verdict(w / fw <= 1.10), verdict(o / fo <= 1.10)
+    printf " peak RSS <= +3.0 MiB %s, private <= +0.5 MiB %s\n",
+      verdict((r - fr) / 1024 <= 3.0), verdict((p - fp) / 1024 <= 0.5) }'

@@ -3,7 +3,11 @@
 // at the same places and sizes, with texts of the same kinds, written straight with the toolkit
 // (Fusion, no style of ours, no accessibility layer, no data of ours). What the viewer costs on
 // top of this is its own; what this costs on top of the text floor is the toolkit's price for
-// the controls themselves.
+// the controls themselves. Every control lays out its text in the window font only, and the group
+// boxes' picture is read as the PNG it is, as the viewer does both; a floor that paid for a font or image plug-ins the viewer never loads would not be
+// a floor.
+// Built a second time with ZRS_FIRST_FRAME_ONLY=1: only what the first frame shows, without the
+// hidden list of numbers, the two drop-down pages and the talk button (hidden for the first koma).
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,11 +26,19 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "StylePicture.h"
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
+#ifndef ZRS_FIRST_FRAME_ONLY
+#define ZRS_FIRST_FRAME_ONLY 0
+#endif
+
 namespace {
+
+constexpr bool FirstFrameOnly = ZRS_FIRST_FRAME_ONLY;
 
 template <typename Control, typename... Args>
 Control *place(QWidget *parent, int x, int y, int w, int h, Args &&...args)
@@ -49,12 +61,15 @@ QLabel *label(QWidget *parent, int x, int y, const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(u"floor-controls"_s);
-    window.setFixedSize(482, 340);
+    PreloadGroupBoxPicture();
+    // The window font as the application's: a line edit lays out its text while it is made,
+    // before it takes its parent's font, and would load the default face for nothing.
     QFont font(u"NanumGothicCoding"_s);
     font.setPixelSize(12);
-    window.setFont(font);
+    QApplication::setFont(font);
+    QWidget window;
+    window.setWindowTitle(FirstFrameOnly ? u"floor-first-frame"_s : u"floor-controls"_s);
+    window.setFixedSize(482, 340);
 
     // The search bar: three modes, a stack of a line box and two drop-downs, four buttons.
     auto *top = place<QFrame>(&window, 0, 0, 482, 42);
@@ -63,9 +78,11 @@ int main(int argc, char *argv[])
     place<QRadioButton>(top, 52, 1, 57, 17, u"출연작"_s);
     place<QRadioButton>(top, 112, 1, 45, 17, u"능력"_s);
     auto *stack = place<QStackedWidget>(top, 2, 17, 154, 21);
-    stack->addWidget(new QLineEdit);
-    stack->addWidget(new QComboBox);
-    stack->addWidget(new QComboBox);
+    stack->addWidget(new QLineEdit(stack));
+    if (!FirstFrameOnly) {
+        stack->addWidget(new QComboBox(stack));
+        stack->addWidget(new QComboBox(stack));
+    }
     QFont bold = font;
     bold.setBold(true);
     const std::pair<int, QString> buttons[] = {
@@ -74,15 +91,18 @@ int main(int argc, char *argv[])
         place<QPushButton>(top, x, 2, 60, 34, caption)->setFont(bold);
 
     // The result list and the hidden list of numbers beside it.
-    QStringList names, numbers;
-    for (int i = 0; i < 305; ++i) {
+    QStringList names;
+    for (int i = 0; i < 305; ++i)
         names.append(u"코마이름%1"_s.arg(i));
-        numbers.append(QString::number(i));
-    }
     place<QListWidget>(&window, 0, 42, 155, 279)->addItems(names);
-    auto *hidden = place<QListWidget>(&window, 11, 258, 94, 55);
-    hidden->addItems(numbers);
-    hidden->hide();
+    if (!FirstFrameOnly) {
+        QStringList numbers;
+        for (int i = 0; i < 305; ++i)
+            numbers.append(QString::number(i));
+        auto *hidden = place<QListWidget>(&window, 11, 258, 94, 55);
+        hidden->addItems(numbers);
+        hidden->hide();
+    }
 
     // The detail: a face, captions and values, a talk button, two group boxes, a description.
     auto *info = place<QFrame>(&window, 155, 42, 327, 279);
@@ -90,7 +110,8 @@ int main(int argc, char *argv[])
     QImage face(46, 44, QImage::Format_RGB32);
     face.fill(Qt::gray);
     place<QLabel>(info, 9, 9, 47, 45)->setPixmap(QPixmap::fromImage(face));
-    place<QPushButton>(info, 59, 38, 49, 19, u"대화"_s);
+    if (!FirstFrameOnly)
+        place<QPushButton>(info, 59, 38, 49, 19, u"대화"_s)->hide();
     auto *ability = place<QGroupBox>(info, 6, 62, 315, 80, u"능력정보"_s);
     auto *memo = place<QPlainTextEdit>(ability, 79, 50, 230, 24);
     memo->setReadOnly(true);
