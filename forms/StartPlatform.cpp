@@ -2,6 +2,7 @@
 #include "StartPlatform.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QtGlobal>
@@ -42,6 +43,15 @@ template <typename Match> bool HasPlugin(const QStringList &folders, Match match
             return true;
     }
     return false;
+}
+
+// Whether one of `folders` holds the file `name`: asked of the file system by name, without
+// reading any folder's whole listing.
+bool HasPluginFile(const QStringList &folders, const QString &name)
+{
+    return std::any_of(folders.cbegin(), folders.cend(), [&name](const QString &folder) {
+        return QFileInfo::exists(folder + u'/' + name);
+    });
 }
 
 QString InstallWaylandLine()
@@ -110,11 +120,13 @@ TPlatformEnvironment TPlatformEnvironment::current()
     env.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     env.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
     const QStringList folders = PlatformPluginFolders();
-    env.waylandPlugin = HasPlugin(folders, [](const QString &file) {
+    // The Wayland plug-ins come under several names; their folders are listed only where a
+    // Wayland display could use one.
+    env.waylandPlugin = env.waylandDisplay && HasPlugin(folders, [](const QString &file) {
         return file.startsWith(u"libqwayland-"_s) && file.endsWith(u".so"_s) &&
                file.size() > qsizetype(std::size("libqwayland-.so") - 1);
     });
-    env.xcbPlugin = HasPlugin(folders, [](const QString &file) { return file == u"libqxcb.so"_s; });
+    env.xcbPlugin = HasPluginFile(folders, u"libqxcb.so"_s);
     return env;
 }
 

@@ -10,7 +10,8 @@ struct TPlatformEnvironment
     QString requested;           // QT_QPA_PLATFORM as the user set it; empty when unset
     bool waylandDisplay = false; // WAYLAND_DISPLAY is set
     bool x11Display = false;     // DISPLAY is set
-    bool waylandPlugin = false;  // Qt's Wayland platform plug-in is installed (qt6-wayland)
+    bool waylandPlugin = false;  // Qt's Wayland platform plug-in is installed (qt6-wayland);
+                                 // current() looks for it only when waylandDisplay is set
     bool xcbPlugin = false;      // Qt's X11 platform plug-in is installed
 
     // This process's environment and Qt's plug-in folders.
