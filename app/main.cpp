@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
+#include "FontSetUp.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 #include "StartPlatform.h"
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
     if (!platform.platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.platforms.toLocal8Bit());
 
+    // Read while the application connects to the display; needed first by the font check below.
+    TFontSetUp fontSetUp;
     std::optional<TPlatformStartGuard> guard(std::in_place);
     TZrsApplication application(argc, argv);
     guard.reset();
@@ -76,6 +79,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(WindowIcon());
     InstallToolkitTranslation();
     PreloadGroupBoxPicture();
+    fontSetUp.finish();
     const FontStandIns fonts = ChooseFontStandIns(QFontDatabase::families(), FitsWindowLayout);
     InstallFontSubstitutes(fonts);
 

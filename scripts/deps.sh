@@ -7,7 +7,7 @@ set -euo pipefail
 
 zrs_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
   qt6-translations-l10n
   fonts-nanum fonts-comic-neue
   libbenchmark-dev

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
 #include "FaceImageList.h"
+#include "FontSetUp.h"
 #include "Fonts.h"
 #include "Startup.h"
 
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sched.h>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,7 @@ class TestStartup : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void fontSetUpRunsBesideOnlyWithASecondCore();
     void fontStandIns_data();
     void fontStandIns();
     void layoutFitIsMeasured_data();
@@ -59,6 +63,35 @@ private Q_SLOTS:
 void TestStartup::initTestCase()
 {
     QCoreApplication::setApplicationName(u"ZRS 코마정보"_s);
+}
+
+void TestStartup::fontSetUpRunsBesideOnlyWithASecondCore()
+{
+    cpu_set_t all;
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        QSKIP("needs two usable cores");
+    {
+        // The toolkit asks for the fonts while the set-up still runs: it gets the same ones.
+        TFontSetUp setUp;
+        QVERIFY(setUp.started());
+        const QStringList families = QFontDatabase::families();
+        setUp.finish();
+        QVERIFY(!setUp.started());
+        QVERIFY(families.contains(u"NanumGothicCoding"_s));
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all)) {
+            CPU_SET(core, &one);
+            break;
+        }
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const bool started = TFontSetUp().started();
+    QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+    QVERIFY(!started);
 }
 
 void TestStartup::fontStandIns_data()
