@@ -438,7 +438,10 @@ void TFZRSComaInfo::FormCreate(QObject *)
 
 void TFZRSComaInfo::FormShow(QObject *)
 {
-    ResetSearch();
+    {
+        const QScopedValueRollback unseen(m_resultsUnseen, true);
+        ResetSearch();
+    }
     b_SearchClick(nullptr);
 }
 
@@ -537,6 +540,9 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
 {
     ClearResults();
     ClearDetail();
+    // The lists and the panel stay empty, as they would be once the reset has emptied them.
+    if (m_resultsUnseen)
+        return;
 
     const auto mode = static_cast<SearchMode>(nb_Search->currentIndex());
     if (mode == SearchMode::ByName)

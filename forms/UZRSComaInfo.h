@@ -92,6 +92,9 @@ private:
     // While the reset runs its mode switch: that switch's search result is emptied again before
     // the reset returns, so nothing reads its entries.
     bool m_inReset = false;
+    // While the first show's reset runs: a search then finds what no one sees, as the reset
+    // empties the lists and the panel again and the window is not yet on screen.
+    bool m_resultsUnseen = false;
     // The open drop-down list whose Enter the handler has seen already, before the list closed.
     QObject *m_enterSeenByOpenList = nullptr;
     std::unique_ptr<TFPlaceBrowser> m_placeBrowser;
