@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Dynamic properties by which the forms mark what the interfaces below treat specially.
-constexpr char NotPresentedProperty[] = "zrsNotPresented";
 constexpr char ValueLabelProperty[] = "zrsValueLabel";
 // A control's own description, kept while a search summary is added to it.
 constexpr char PlainDescriptionProperty[] = "zrsPlainDescription";
@@ -46,13 +45,12 @@ bool IsDecoration(const QWidget *widget)
 
 bool IsPresented(const QWidget *widget)
 {
-    return !widget->isWindow() && !widget->property(NotPresentedProperty).toBool() &&
-           !IsDecoration(widget);
+    return !widget->isWindow() && !IsDecoration(widget);
 }
 
-// A window, dialog or panel whose children are its child controls less the decoration and
-// whatever is marked as not presented. Qt's default would list every child widget and give a
-// plain frame the role of a top-level frame, which makes a reader take a panel for the window.
+// A window, dialog or panel whose children are its child controls less the decoration. Qt's
+// default would list every child widget and give a plain frame the role of a top-level frame,
+// which makes a reader take a panel for the window.
 class TContainerAccessible : public QAccessibleWidget
 {
 public:
@@ -312,11 +310,6 @@ void InstallAccessibleRoles()
     QAccessible::installFactory(RoleFactory);
 }
 
-void SetNotPresented(QWidget *widget)
-{
-    widget->setProperty(NotPresentedProperty, true);
-}
-
 void NameControls(Ui::TFZRSComaInfo &w)
 {
     NameButtons({
@@ -353,7 +346,6 @@ void NameControls(Ui::TFZRSComaInfo &w)
     // The hidden planet has no caption of its own: its text begins with the field's name.
     MarkValueLabel(w.l_HiddenArea);
     w.l_HiddenArea->setAccessibleDescription(u"숨겨진행성"_s);
-    SetNotPresented(w.lb_IdxList);
     AnnounceValueChanges(w.cb_Appearance);
     AnnounceValueChanges(w.cb_Ability);
 }

@@ -20,14 +20,10 @@ class TFCopyright;
 
 // Installs, once per process, the interfaces that give our windows and their parts the roles
 // they have on screen: each form is a window or a dialog named by its title; a framed panel
-// that holds controls is a panel; a frame that holds nothing (a bevel, a rule) and any control
-// marked with SetNotPresented are left out of their parent's children; an image control is an
-// image; a value label reads its text on one line, stands on its caption's line and names its
-// field as its description.
+// that holds controls is a panel; a frame that holds nothing (a bevel, a rule) is left out of
+// its parent's children; an image control is an image; a value label reads its text on one
+// line, stands on its caption's line and names its field as its description.
 void InstallAccessibleRoles();
-
-// Keeps `widget` from reaching a reader at all (the never-visible number list).
-void SetNotPresented(QWidget *widget);
 
 // Names every control of a window by its purpose and ties each value label to its caption.
 void NameControls(Ui::TFZRSComaInfo &window);

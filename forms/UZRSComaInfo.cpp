@@ -426,8 +426,8 @@ int TFZRSComaInfo::SelectedKomaNo() const
         return -1;
     // The two lists are filled together, so the number is always there; a missing one reads as
     // no selection rather than a crash.
-    const QListWidgetItem *number = lb_IdxList->item(lb_List->row(selected.front()));
-    return number ? StrictToInt(number->text()) : -1;
+    const QString *number = lb_IdxList.item(lb_List->row(selected.front()));
+    return number ? StrictToInt(*number) : -1;
 }
 
 void TFZRSComaInfo::FormCreate(QObject *)
@@ -468,7 +468,7 @@ void TFZRSComaInfo::ClearResults()
 {
     const QSignalBlocker block(lb_List);
     lb_List->clear();
-    lb_IdxList->clear();
+    lb_IdxList.clear();
 }
 
 void TFZRSComaInfo::ClearDetail()
@@ -570,7 +570,7 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     }
     // One batch per list, so each redraws once per search.
     lb_List->addItems(names);
-    lb_IdxList->addItems(numbers);
+    lb_IdxList.addItems(numbers);
     // The entries' descriptions are for a reader going through the list; the reset's own search
     // is cleared before anyone can.
     lb_List->setKoma(hits, !m_inReset);

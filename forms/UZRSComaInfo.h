@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "TextList.h"
 #include "ui_UZRSComaInfo.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ public:
     // Stands for the application manifest's request for the system's visual styles; it has no
     // behaviour of its own.
     QObject *const XPManifest1;
+    // The list box beside lb_List that is never visible: at each position the koma number of
+    // the lb_List entry at the same position, as decimal text. Emptied and filled with lb_List.
+    TTextList lb_IdxList;
 
     // The koma number beside the selected entry of lb_List, or -1 when nothing is selected.
     // Throws EConvertError if the parallel list held something that is not a number.

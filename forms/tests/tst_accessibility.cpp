@@ -295,7 +295,7 @@ void TestAccessibility::partsReachingTheReader()
             QCOMPARE(parent->child(index), iface);
         }
     }
-    for (const QString &absent : {u"lb_IdxList"_s, u"Bevel1"_s, u"Shape1"_s})
+    for (const QString &absent : {u"Bevel1"_s, u"Shape1"_s})
         QVERIFY2(!reached.contains(m_window->findChild<QObject *>(absent)), qPrintable(absent));
     for (QWidget *present : m_window->findChildren<QWidget *>()) {
         if (present->focusPolicy() & Qt::TabFocus && present->isVisibleTo(m_window.get()))
@@ -303,7 +303,6 @@ void TestAccessibility::partsReachingTheReader()
     }
     QVERIFY(reached.contains(m_window->Img_Face));
     QVERIFY(reached.contains(m_window->l_Area3));
-    QVERIFY(Iface(m_window->lb_IdxList)->state().invisible);
 }
 
 void TestAccessibility::searchResultToldWhereTheKeyboardIs()

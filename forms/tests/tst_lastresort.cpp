@@ -139,7 +139,7 @@ void TestLastResort::checkWindowStillWorks()
     QCOMPARE(w.l_Name->text(), u"쿄코"_s);
     QTest::mouseClick(w.lb_List->viewport(), Qt::LeftButton, {},
                       w.lb_List->visualItemRect(w.lb_List->item(2)).center());
-    QCOMPARE(w.lb_IdxList->item(w.lb_List->currentRow())->text(), u"217"_s);
+    QCOMPARE(*w.lb_IdxList.item(w.lb_List->currentRow()), u"217"_s);
 }
 
 void TestLastResort::escapedErrorIsReportedWindowGoesOn_data()

@@ -111,8 +111,8 @@ void TestMainWindow::cleanup()
 QList<int> TestMainWindow::listedKoma()
 {
     QList<int> numbers;
-    for (int i = 0; i < w().lb_IdxList->count(); ++i)
-        numbers.append(w().lb_IdxList->item(i)->text().toInt());
+    for (int i = 0; i < w().lb_IdxList.count(); ++i)
+        numbers.append(w().lb_IdxList.item(i)->toInt());
     return numbers;
 }
 
@@ -198,8 +198,7 @@ void TestMainWindow::firstShowState()
     QCOMPARE(w().lb_List->item(304)->text(), u"키위/모즈"_s);
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(w().lb_List->item(0)->text(), u"세나"_s);
-    QVERIFY(!w().lb_IdxList->isVisible());
-    QCOMPARE(w().lb_IdxList->count(), KomaCount);
+    QCOMPARE(w().lb_IdxList.count(), KomaCount);
     QCOMPARE(labelText(u"l_Name"_s), u"세나"_s);
     QVERIFY(!w().b_TalkComa->isVisible());
 }
@@ -829,7 +828,7 @@ void TestMainWindow::handlerErrorIsReportedWindowStays()
 {
     // A parallel list that holds something other than a number: the selection handler fails,
     // the error box says why, and the window carries on.
-    w().lb_IdxList->item(1)->setText(u"7 "_s);
+    w().lb_IdxList.setText(1, u"7 "_s);
     QTest::mouseClick(w().lb_List->viewport(), Qt::LeftButton, {},
                       w().lb_List->visualItemRect(w().lb_List->item(1)).center());
     QCOMPARE(m_errors, QStringList{u"'7 ' is not a valid integer value"_s});
