@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramIcon.h"
 
-#include <QImageReader>
+#include "StoredPictures.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -26,12 +27,9 @@ QIcon ProgramIcon()
 
 QIcon WindowIcon()
 {
-    // Read as the PNG it is: a reader left to find the format itself loads and asks every image
-    // plug-in installed (JPEG, GIF, ICO …) before it takes Qt's own PNG decoder, which costs
-    // many times the decoding (see PreloadGroupBoxPicture).
-    QImageReader reader(Drawing(32), "png");
-    reader.setAutoDetectImageFormat(false);
+    // Decoded at build time: even a reader told the format (see PreloadGroupBoxPicture) costs
+    // many times what the picture's pixels do.
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+    icon.addPixmap(QPixmap::fromImage(WindowIconPicture.toImage()));
     return icon;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StylePicture.h"
 
+#include "StoredPictures.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -43,9 +45,16 @@ void PreloadGroupBoxPicture()
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return;
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    // Decoded at build time. Should the toolkit here ship another picture than the one built
+    // with, its own PNG is read, as the PNG it is.
+    QImage picture;
+    if (QFileInfo(path).size() == GroupBoxFrame.sourceSize) {
+        picture = GroupBoxFrame.toImage();
+    } else {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
+    }
     if (!picture.isNull())
         QPixmapCache::insert(key, QPixmap::fromImage(picture));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 #include "ProgramIcon.h"
+#include "StoredPictures.h"
 #include "UCopyright.h"
 
 #include <QPointer>
@@ -61,6 +62,15 @@ void TestCopyright::programIconIsThe16ColourPicture()
     QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), image);
+
+    // The window icon is that picture decoded at build time: byte for byte what the decoder
+    // makes of the PNG, in the decoder's own format and colour table.
+    const QImage decoded(u":/icons/hicolor/32x32/apps/org.starlitpanel.ZrsKomaInfo.png"_s);
+    const QImage stored = WindowIconPicture.toImage();
+    QCOMPARE(stored.format(), decoded.format());
+    QCOMPARE(stored.colorTable(), decoded.colorTable());
+    QCOMPARE(stored, decoded);
+    QCOMPARE(WindowIcon().pixmap(QSize(32, 32)).toImage(), QPixmap::fromImage(decoded).toImage());
 }
 
 void TestCopyright::aboutButtonShowsVersionAndCredits()
