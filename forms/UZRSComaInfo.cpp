@@ -185,6 +185,9 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    // Unlike the value labels, the memo is made empty rather than with its own name: a memo lays
+    // its text out as soon as it is given one, and the first show empties it before anything
+    // is drawn.
     // The memo sits in a disabled panel so that it never takes the focus or the mouse, yet its
     // text must read like the labels beside it: no greyed text, and no background of its own,
     // so that what shows behind the text is exactly the panel's, however the style paints it.
