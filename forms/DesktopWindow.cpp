@@ -100,18 +100,14 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *connection, xcb_windo
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
-// The frame the window manager will put around the (not yet mapped) window, asked for ahead
-// of mapping as the window-manager hints allow. No frame when no manager answers.
-QMargins RequestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
+// Asks the window manager for the frame it will put around the (not yet mapped) window, as the
+// window-manager hints allow; false when no manager takes the request.
+bool AskFrameExtents(xcb_connection_t *connection, xcb_window_t window)
 {
     const xcb_window_t root = RootOf(connection, window);
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
-        return {};
-    if (const auto known = ReadFrameExtents(connection, window, extents))
-        return *known;
-
+        return false;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -121,6 +117,18 @@ QMargins RequestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+    return true;
+}
+
+// The frame the window manager will put around the (not yet mapped) window: its answer to an
+// earlier AskFrameExtents, or to one asked now. No frame when no manager answers.
+QMargins RequestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (const auto known = ReadFrameExtents(connection, window, extents))
+        return *known;
+    if (!AskFrameExtents(connection, window))
+        return {};
     // A manager that lists the request answers at once; the wait is bounded so that a stuck one
     // delays the window by a fraction of a second at most.
     using namespace std::chrono_literals;
@@ -223,6 +231,17 @@ bool IsFixedSize(const QWidget *window)
 }
 
 } // namespace
+
+void AskForFrame(QWidget *window)
+{
+#if ZRS_HAVE_XCB
+    if (xcb_connection_t *connection = X11Connection();
+        connection && window->frameGeometry() == window->geometry())
+        AskFrameExtents(connection, xcb_window_t(window->winId()));
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 void PrepareWindow(QWidget *window, const QWidget *over)
 {

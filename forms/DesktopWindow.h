@@ -25,3 +25,8 @@ QPoint CentredFrameTopLeft(const QRect &area, const QSize &clientSize, const QMa
 //   fixed-size window can't honour, takes either request straight back, so the window keeps its
 //   size and stays on screen.
 void PrepareWindow(QWidget *window, const QWidget *over);
+
+// Under an X11 window manager, asks it at once for the frame PrepareWindow will place the
+// window by, so that the answer has come by the time PrepareWindow reads it: call it first in
+// the show event of a window that does more work before PrepareWindow.
+void AskForFrame(QWidget *window);

@@ -418,6 +418,8 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
+    // The window manager answers while the first show's handlers run.
+    AskForFrame(this);
     RunGuarded([this] { FormShow(this); });
     PrepareWindow(this, nullptr);
 }
