@@ -8,6 +8,7 @@
 #include "UZRSComaInfo.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void faceNamedAfterShownKoma();
     void entriesTellSeriesApart();
     void partsReachingTheReader();
+    void readerFindsTheSameTreeWhenItConnectsBeforeOrAfterStart();
     void searchResultToldWhereTheKeyboardIs();
     void talkDialogControls_data();
     void talkDialogControls();
@@ -280,7 +282,7 @@ void TestAccessibility::entriesTellSeriesApart()
 
 void TestAccessibility::partsReachingTheReader()
 {
-    // The number list, the bevel and the navy rule are not presented at all; nothing in the
+    // The bevel and the navy rule are not presented at all; nothing in the
     // window claims the role of a window but the window itself; every child knows its place.
     QAccessibleInterface *root = Iface(m_window.get());
     QSet<QObject *> reached;
@@ -303,6 +305,41 @@ void TestAccessibility::partsReachingTheReader()
     }
     QVERIFY(reached.contains(m_window->Img_Face));
     QVERIFY(reached.contains(m_window->l_Area3));
+}
+
+void TestAccessibility::readerFindsTheSameTreeWhenItConnectsBeforeOrAfterStart()
+{
+    // Every part a reader walking the window meets, in the order met: role, name, description,
+    // value, caption and whether it is shown.
+    auto walk = [](TFZRSComaInfo *window) {
+        // Offscreen no bridge tells the list's interface of its new entries, as a reader's
+        // bridge does: a new one reads them as they are now.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Iface(window->lb_List)));
+        QStringList parts;
+        for (QAccessibleInterface *iface : Tree(Iface(window)))
+            parts.append(u"%1 | %2 | %3 | %4 | %5 | %6"_s.arg(int(iface->role()))
+                             .arg(iface->text(QAccessible::Name),
+                                  iface->text(QAccessible::Description),
+                                  iface->text(QAccessible::Value), LabelledBy(iface))
+                             .arg(iface->state().invisible ? u"hidden"_s : u"shown"_s));
+        return parts;
+    };
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+
+    // m_window came up with no reader; one connects now.
+    QAccessible::setActive(true);
+    const QStringList connectedAfter = walk(m_window.get());
+
+    // A reader that is there before the window comes up. (Offscreen the platform reports no
+    // reader to a window being made, so the earliest it is told of one is once it exists.)
+    TFZRSComaInfo window;
+    QAccessible::setActive(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList connectedBefore = walk(&window);
+
+    QVERIFY(connectedBefore.size() > 40);
+    QCOMPARE(connectedAfter, connectedBefore);
 }
 
 void TestAccessibility::searchResultToldWhereTheKeyboardIs()
