@@ -8,6 +8,7 @@
 #   scripts/screen-reader-test.sh            build/default, then the test (about a minute)
 #   ZRS_KEEP_LOG=1 scripts/...               keep the private directory (logs) for a look
 #   ZRS_STEP_PAUSE=2 scripts/...             wait longer after each key on a slow machine
+#   ZRS_READER_LATE=1 scripts/...            start Orca only once the viewer's window is up
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -108,30 +109,43 @@ pids+=($!)
 
 # Orca and its accessibility bindings belong to Debian's own Python, whatever python3 comes
 # first on the PATH.
-/usr/bin/python3 /usr/bin/orca --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
-pids+=($orca_pid)
+start_orca() {
+  /usr/bin/python3 /usr/bin/orca --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+  orca_pid=$!
+  pids+=($orca_pid)
 
-# Orca is ready once it has registered with the accessibility bus.
-ready=0
-for _ in $(seq 1 100); do
-  if /usr/bin/python3 - <<'EOF' 2>/dev/null; then
+  # Orca is ready once it has registered with the accessibility bus.
+  local ready=0
+  for _ in $(seq 1 100); do
+    if /usr/bin/python3 - <<'EOF' 2>/dev/null; then
 import sys, pyatspi
 desktop = pyatspi.Registry.getDesktop(0)
 sys.exit(0 if any(app and app.name == "orca" for app in desktop) else 1)
 EOF
-    ready=1
-    break
-  fi
-  sleep 0.2
-done
-[ "$ready" = 1 ] || { echo "Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
-sleep 1
+      ready=1
+      break
+    fi
+    sleep 0.2
+  done
+  [ "$ready" = 1 ] || { echo "Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
+  sleep 1
+}
 
-echo "==> Starting the viewer"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$viewer" >"$work/viewer.log" 2>&1 &
-pids+=($!)
-wid="$(timeout 20 xdotool search --sync --name '^Zenith Rumble Saga - ' | head -n1)"
+start_viewer() {
+  echo "==> Starting the viewer"
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$viewer" >"$work/viewer.log" 2>&1 &
+  pids+=($!)
+  wid="$(timeout 20 xdotool search --sync --name '^Zenith Rumble Saga - ' | head -n1)"
+}
+
+# The reader either is there before the viewer starts or connects once its window is up.
+if [ -n "${ZRS_READER_LATE:-}" ]; then
+  start_viewer
+  start_orca
+else
+  start_orca
+  start_viewer
+fi
 timeout 10 xdotool windowactivate --sync "$wid"
 sleep 2
 
