@@ -4,7 +4,6 @@
 #if ZRS_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
-#include <malloc.h>
 #include <sched.h>
 #endif
 
@@ -27,10 +26,9 @@ TFontSetUp::TFontSetUp()
     // On one core the thread would only take turns with the work it is meant to overlap.
     if (UsableCores() < 2)
         return;
-    // One heap for every thread. What the set-up allocates is used by the main thread for the
-    // rest of the run; in a heap of the set-up thread's own it would add a second arena's pages
-    // to the process for nothing.
-    mallopt(M_ARENA_MAX, 1);
+    // The heap is left as it is. Limited to one arena, every thread of the process takes turns
+    // at it, the toolkit's accessibility thread too, and in the screen-reader walk a focus
+    // change then went unspoken in half the runs.
     // fontconfig sets up its one configuration safely from any thread: whoever asks first
     // reads it, and a caller asking meanwhile gets the same one.
     m_thread = std::thread([] { FcInit(); });
