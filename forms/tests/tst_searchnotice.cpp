@@ -123,7 +123,7 @@ void TestSearchNotice::noticeSaysNothingFound()
 
     // The lists stay empty and parallel, the detail panel blank.
     QCOMPARE(w().lb_List->count(), 0);
-    QCOMPARE(w().lb_IdxList->count(), 0);
+    QCOMPARE(w().lb_IdxList.count(), 0);
     QCOMPARE(w().l_Name->text(), QString());
     QVERIFY(!w().b_TalkComa->isVisible());
 
@@ -166,8 +166,8 @@ void TestSearchNotice::tabReachesSuggestionsEnterTakesOne()
     QTest::keyClick(suggestion(2), Qt::Key_Return);
     QCOMPARE(w().e_Name->text(), u"브로켄Jr."_s);
     QVERIFY(w().e_Name->hasFocus());
-    QCOMPARE(w().lb_IdxList->count(), 1);
-    QCOMPARE(w().lb_IdxList->item(0)->text(), u"61"_s);
+    QCOMPARE(w().lb_IdxList.count(), 1);
+    QCOMPARE(*w().lb_IdxList.item(0), u"61"_s);
     QCOMPARE(w().l_Name->text(), u"브로켄Jr."_s);
     QVERIFY(!notice()->isVisible());
     QCOMPARE(toldByNameBox(), u"찾은 코마 1개, 첫째 브로켄Jr."_s);
