@@ -16,6 +16,8 @@ public:
     {
         return row >= 0 && row < count() ? &m_texts.at(row) : nullptr;
     }
+    // The row of the first entry whose text is exactly `text`; -1 when there is none.
+    int indexOf(const QString &text) const { return int(m_texts.indexOf(text)); }
     void setText(int row, const QString &text) { m_texts[row] = text; }
     // Appends the texts in one batch, in their order.
     void addItems(const QStringList &texts) { m_texts.append(texts); }

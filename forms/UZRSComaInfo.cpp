@@ -700,10 +700,7 @@ void TFZRSComaInfo::ChooseKoma(int komaNo)
     if (komaNo < 0 || komaNo >= KomaCount)
         return;
     const QString number = QString::number(komaNo);
-    auto rowOfKoma = [this, &number] {
-        const QList<QListWidgetItem *> found = lb_IdxList->findItems(number, Qt::MatchExactly);
-        return found.isEmpty() ? -1 : lb_IdxList->row(found.front());
-    };
+    auto rowOfKoma = [this, &number] { return lb_IdxList.indexOf(number); };
     int row = rowOfKoma();
     if (row < 0) {
         // What a user would do: the name mode (its switch empties the query and lists all),

@@ -171,8 +171,8 @@ void TestPlaceBrowser::search(const QString &name)
 QList<int> TestPlaceBrowser::listedKoma()
 {
     QList<int> numbers;
-    for (int i = 0; i < w().lb_IdxList->count(); ++i)
-        numbers.append(w().lb_IdxList->item(i)->text().toInt());
+    for (int i = 0; i < w().lb_IdxList.count(); ++i)
+        numbers.append(w().lb_IdxList.item(i)->toInt());
     return numbers;
 }
 
@@ -404,7 +404,7 @@ void TestPlaceBrowser::chooseKoma()
                 });
     QCOMPARE(w().PlaceBrowser()->ChosenKoma(), komaNo);
     QCOMPARE(listedKoma(), listed);
-    QCOMPARE(w().lb_List->count(), w().lb_IdxList->count());
+    QCOMPARE(w().lb_List->count(), w().lb_IdxList.count());
     QCOMPARE(w().SelectedKomaNo(), komaNo);
     const KomaDetail detail = DescribeKoma(komaNo);
     QCOMPARE(w().l_Name->text(), detail.l_Name);
