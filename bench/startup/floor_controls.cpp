@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(FirstFrameOnly ? u"floor-first-frame"_s : u"floor-controls"_s);
     window.setFixedSize(482, 340);
 
-    // The search bar: three modes, a stack of a line box and two drop-downs, four buttons.
+    // The search bar: three modes, a stack of a line box and two drop-downs, five buttons.
     auto *top = place<QFrame>(&window, 0, 0, 482, 42);
     place<QFrame>(top, 0, 37, 1024, 2)->setFrameShape(QFrame::HLine);
     place<QRadioButton>(top, 4, 1, 45, 17, u"이름"_s)->setChecked(true);
@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
     QFont bold = font;
     bold.setBold(true);
     const std::pair<int, QString> buttons[] = {
-        {161, u"검  색"_s}, {299, u"초기화"_s}, {359, u"제작자"_s}, {419, u"종  료"_s}};
+        {161, u"검  색"_s}, {230, u"장  소"_s}, {299, u"초기화"_s}, {359, u"제작자"_s},
+        {419, u"종  료"_s}};
     for (const auto &[x, caption] : buttons)
         place<QPushButton>(top, x, 2, 60, 34, caption)->setFont(bold);
 
