@@ -10,6 +10,10 @@
 set -euo pipefail
 shell=$1 program=$2 source=$3
 export PATH="$(dirname "$program"):$PATH" LC_ALL=C.UTF-8
+# What is tested here is the shells' scripts; the companion's own leaks are checked by its
+# tests. Under the sanitizer build, LeakSanitizer's stop-the-world at exit can hang for good when
+# the completion scripts run the companion on a busy two-core machine.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 case $shell in
 bash)
