@@ -64,6 +64,10 @@ class Page:
         options.add_argument("--user-data-dir=" + self.profile.name)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
+        # The walks below follow an address per koma, hundreds within seconds on a fast machine;
+        # Chromium holds back a page's navigations after 200 in ten seconds, which a reader
+        # clicking links never reaches.
+        options.add_argument("--disable-ipc-flooding-protection")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.url = "file://" + os.path.abspath(page_path)
