@@ -10,6 +10,7 @@
 #include "ErrorReporter.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
+#include "SavePicture.h"
 #include "Startup.h"
 #include "ToolkitTranslation.h"
 #include "UZRSComaInfo.h"
@@ -26,17 +27,6 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool save(const QPixmap &picture, const QString &path)
-{
-    const bool saved = picture.save(path, "PNG");
-    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
-    return saved;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -75,7 +65,7 @@ int main(int argc, char *argv[])
         NoticeMissingFonts(&window, fonts);
         QTimer::singleShot(300, &window, [&] {
             auto *box = window.findChild<QMessageBox *>(u"FontNotice"_s);
-            ok = box && save(box->grab(), out.filePath(u"font-notice-no-hangul.png"_s));
+            ok = box && SavePicture(box->grab(), out.filePath(u"font-notice-no-hangul.png"_s));
             if (box)
                 box->done(0);
             window.close();
@@ -98,7 +88,7 @@ int main(int argc, char *argv[])
                 painter.fillRect(place, popup->palette().base());
                 painter.drawPixmap(place.topLeft(), popup->grab());
                 painter.end();
-                ok = save(picture, out.filePath(u"ability-dropdown.png"_s));
+                ok = SavePicture(picture, out.filePath(u"ability-dropdown.png"_s));
                 window.cb_Ability->hidePopup();
                 window.close();
             });
@@ -110,8 +100,9 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(window.e_Name, &query);
         RunGuarded([&] { window.b_SearchClick(nullptr); });
         QTimer::singleShot(100, &window, [&] {
-            ok = save(window.grab(), out.filePath(scene == u"dark" ? u"main-window-dark.png"_s
-                                                                   : u"main-window-noto.png"_s));
+            ok = SavePicture(window.grab(),
+                             out.filePath(scene == u"dark" ? u"main-window-dark.png"_s
+                                                           : u"main-window-noto.png"_s));
             window.close();
         });
     });

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Places.h"
 #include "ProgramIcon.h"
+#include "SavePicture.h"
 #include "UCopyright.h"
 #include "UPlaceBrowser.h"
 #include "UTalkComa.h"
@@ -32,13 +33,6 @@ void afterPainting(QObject *context, std::function<void()> then)
     QTimer::singleShot(300, context, std::move(then));
 }
 
-bool save(QWidget *window, const QString &path)
-{
-    const bool saved = window->grab().save(path, "PNG");
-    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
-    return saved;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,7 +52,7 @@ int main(int argc, char *argv[])
     window.show();
     bool ok = true;
     afterPainting(&window, [&] {
-        ok = save(&window, out.filePath(u"main-window.png"_s)) && ok;
+        ok = SavePicture(window.grab(), out.filePath(u"main-window.png"_s)) && ok;
 
         // The talk dialog, opened as the talk button opens it, with size 6 chosen inside its
         // modal display: a size whose three partners all speak.
@@ -69,7 +63,7 @@ int main(int argc, char *argv[])
                 return;
             dialog->rb_BC6->click();
             afterPainting(dialog, [&, dialog] {
-                ok = save(dialog, out.filePath(u"talk-dialog.png"_s)) && ok;
+                ok = SavePicture(dialog->grab(), out.filePath(u"talk-dialog.png"_s)) && ok;
                 dialog->b_Close->click();
             });
         });
@@ -80,7 +74,7 @@ int main(int argc, char *argv[])
             if (!box)
                 return;
             afterPainting(box, [&, box] {
-                ok = save(box, out.filePath(u"about-box.png"_s)) && ok;
+                ok = SavePicture(box->grab(), out.filePath(u"about-box.png"_s)) && ok;
                 box->b_Close->click();
             });
         });
@@ -97,7 +91,7 @@ int main(int argc, char *argv[])
                 if (!browser)
                     return;
                 afterPainting(browser, [&, browser, file] {
-                    ok = save(browser, out.filePath(file)) && ok;
+                    ok = SavePicture(browser->grab(), out.filePath(file)) && ok;
                     browser->reject();
                 });
             });
@@ -108,7 +102,7 @@ int main(int argc, char *argv[])
         window.e_Name->setText(u"사쓰케"_s);
         RunGuarded([&] { window.b_SearchClick(nullptr); });
         afterPainting(&window, [&] {
-            ok = save(&window, out.filePath(u"no-result.png"_s)) && ok;
+            ok = SavePicture(window.grab(), out.filePath(u"no-result.png"_s)) && ok;
             window.close();
         });
     });
