@@ -18,12 +18,29 @@ double Luminance(const QColor &colour)
            0.0722 * linear(rgb.blueF());
 }
 
+// Whether every channel of a stands at or above the same channel of b. Luminance rises with each
+// channel, so then a is at least as light as b.
+bool NoDarkerThan(const QColor &a, const QColor &b)
+{
+    const QRgba64 x = a.rgba64();
+    const QRgba64 y = b.rgba64();
+    return x.red() >= y.red() && x.green() >= y.green() && x.blue() >= y.blue();
+}
+
 } // namespace
 
 bool IsDarkPalette(const QPalette &palette)
 {
-    return Luminance(palette.color(QPalette::Window)) <
-           Luminance(palette.color(QPalette::WindowText));
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    // Nearly every palette has its text all darker or all lighter than its window; this answers
+    // those without the power function, which at start-up would page in a part of the maths
+    // library for nothing.
+    if (NoDarkerThan(window, text))
+        return false;
+    if (NoDarkerThan(text, window))
+        return true;
+    return Luminance(window) < Luminance(text);
 }
 
 double ContrastRatio(const QColor &a, const QColor &b)

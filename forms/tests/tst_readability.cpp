@@ -105,6 +105,8 @@ private Q_SLOTS:
     void resultListShowsWhereTheKeyboardIs();
     void coloursUnderEitherPalette_data();
     void coloursUnderEitherPalette();
+    void paletteIsDarkWhenItsTextIsTheLighter_data();
+    void paletteIsDarkWhenItsTextIsTheLighter();
     void rowsHoldTheirGlyphs_data();
     void rowsHoldTheirGlyphs();
 
@@ -336,6 +338,33 @@ void TestReadability::coloursUnderEitherPalette()
         QVERIFY2(ring >= RuleContrast,
                  qPrintable(button->objectName() + u' ' + QString::number(ring)));
     }
+}
+
+void TestReadability::paletteIsDarkWhenItsTextIsTheLighter_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << false;
+    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(Qt::white) << true;
+    QTest::newRow("same") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << false;
+    // Channels that disagree: green weighs ten times blue, and red three times blue.
+    QTest::newRow("green on blue") << QColor(Qt::blue) << QColor(Qt::green) << true;
+    QTest::newRow("blue on green") << QColor(Qt::green) << QColor(Qt::blue) << false;
+    QTest::newRow("red+blue on green") << QColor(Qt::green) << QColor(Qt::magenta) << false;
+    QTest::newRow("dark red on grey") << QColor(0x20, 0x20, 0x20) << QColor(0x90, 0x10, 0x10)
+                                      << true;
+}
+
+void TestReadability::paletteIsDarkWhenItsTextIsTheLighter()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, dark);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    QCOMPARE(IsDarkPalette(palette), dark);
 }
 
 void TestReadability::rowsHoldTheirGlyphs_data()
