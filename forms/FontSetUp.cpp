@@ -4,6 +4,7 @@
 #if ZRS_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
+#include <malloc.h>
 #include <sched.h>
 #endif
 
@@ -42,6 +43,12 @@ TFontSetUp::~TFontSetUp()
 
 void TFontSetUp::finish()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (!m_thread.joinable())
+        return;
+    m_thread.join();
+#if ZRS_HAVE_FONTCONFIG
+    // What fontconfig freed while parsing stays in the ended thread's heap, where no other
+    // thread would reuse it; its whole pages go back.
+    malloc_trim(0);
+#endif
 }
