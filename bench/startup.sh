@@ -49,9 +49,6 @@ cmake --build --preset default -j "$(nproc)" \
   --target zrs-koma-info floor_empty floor_text floor_first_frame floor_controls startup_probe \
   run_cold >/dev/null
 build=build/default
-# Written back now: pages of a program just linked are still dirty in the page cache, and would
-# count as the process's own dirty memory.
-sync "$build/app/zrs-koma-info" "$build"/bench/floor_* "$build/bench/libstartup_probe.so"
 probe=$PWD/$build/bench/libstartup_probe.so
 runner=$PWD/$build/bench/run_cold
 
@@ -93,6 +90,20 @@ declare -A program=([viewer]=$PWD/$build/app/zrs-koma-info [text-floor]=$PWD/$bu
                     [first-frame-floor]=$PWD/$build/bench/floor_first_frame
                     [controls-floor]=$PWD/$build/bench/floor_controls
                     [empty-floor]=$PWD/$build/bench/floor_empty)
+# The timed and the memory runs start the programs as the package installs them: stripped. Their
+# debug information is never mapped, yet a cold start reads ahead far into the file on some
+# kernels (the whole file, on the machine these figures come from), which would time the size of
+# the debug information. The instruction counts, alike either way, come from the built programs,
+# so that kept profiles name their functions.
+declare -A stripped
+mkdir "$work/bin"
+for key in "${keys[@]}"; do
+  stripped[$key]=$work/bin/$(basename "${program[$key]}")
+  strip --strip-all -o "${stripped[$key]}" "${program[$key]}"
+done
+# Written back now: pages of a file just written are still dirty in the page cache, and would
+# count as the process's own dirty memory.
+sync "${stripped[@]}" "$probe"
 declare -A ir wall wm_wall rss private walls wm_walls rsses wm_rsses
 
 # Drops the program and the probe from the page cache (written back above, so nothing stays).
@@ -113,8 +124,8 @@ for key in "${keys[@]}"; do
   ir[$key]=$(printf '%s\n' "${counts[@]}" | median)
   dirty=()
   for i in 1 2 3; do
-    evict "${program[$key]}"
-    run_env "${title[$key]}" env ZRS_PROBE_SMAPS="$work/$key.smaps" "${program[$key]}"
+    evict "${stripped[$key]}"
+    run_env "${title[$key]}" env ZRS_PROBE_SMAPS="$work/$key.smaps" "${stripped[$key]}"
     # Private mappings only: the window's shared-memory picture lies with the X server.
     dirty+=("$(awk '/^[0-9a-f]+-[0-9a-f]+ / { private = substr($2, 4, 1) == "p" }
                     /^Private_Dirty:/ && private { kib += $2 } END { print kib }' "$work/$key.smaps")")
@@ -128,8 +139,8 @@ rounds() { # rounds WALLS RSSES: $runs rounds into those arrays
   local -n into_walls=$1 into_rsses=$2
   for i in $(seq "$runs"); do
     for key in "${keys[@]}"; do
-      evict "${program[$key]}"
-      line=$(run_env "${title[$key]}" "$runner" 1 "${program[$key]}")
+      evict "${stripped[$key]}"
+      line=$(run_env "${title[$key]}" "$runner" 1 "${stripped[$key]}")
       into_walls[$key]+="$(sed -E 's/.*wall_ms=([0-9.]+).*/\1/' <<<"$line") "
       into_rsses[$key]+="$(sed -E 's/.*rss_kib=([0-9]+).*/\1/' <<<"$line") "
     done
