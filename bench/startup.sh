@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of the viewer as whole new processes, against four floors built beside it in the same
+# Start-up of the viewer as whole new processes, against five floors built beside it in the same
 # run: an empty window of the same size; the cheapest window showing the same kinds of text; the
-# viewer's first frame (only the controls it shows, built straight with the toolkit); and a window
-# with all of the viewer's controls (same kinds, count, places and sizes, the hidden ones too).
-# What the viewer costs beyond the last two is its own.
+# viewer's first frame (only the controls it shows, built straight with the toolkit); that first
+# frame from a program file carrying the viewer's built-in content (its face and name read from
+# there); and a window with all of the viewer's controls (same kinds, count, places and sizes, the
+# hidden ones too). What the viewer costs beyond the first-frame floors is its own.
 # Each program runs under a private Xvfb on the xcb platform, on a display number the server
 # picks itself (so that runs on a shared machine never meet), and is ended by a preloaded probe
 # right after the first frame of its window has been handed to the X server. Wall time is taken
@@ -46,7 +47,8 @@ zrs_install_missing valgrind xvfb openbox x11-utils
 echo "==> Building the viewer, the floors, the probe and the runner (preset default)"
 cmake --preset default -DZRS_BENCHMARKS=ON >/dev/null
 cmake --build --preset default -j "$(nproc)" \
-  --target zrs-koma-info floor_empty floor_text floor_first_frame floor_controls startup_probe \
+  --target zrs-koma-info floor_empty floor_text floor_first_frame floor_content floor_controls \
+  startup_probe \
   run_cold >/dev/null
 build=build/default
 probe=$PWD/$build/bench/libstartup_probe.so
@@ -82,12 +84,13 @@ run_env() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-keys=(viewer text-floor first-frame-floor controls-floor empty-floor)
+keys=(viewer text-floor first-frame-floor content-floor controls-floor empty-floor)
 declare -A title=([viewer]="Zenith Rumble Saga - 코마정보" [text-floor]=floor-text
-                  [first-frame-floor]=floor-first-frame [controls-floor]=floor-controls
-                  [empty-floor]=floor-empty)
+                  [first-frame-floor]=floor-first-frame [content-floor]=floor-content
+                  [controls-floor]=floor-controls [empty-floor]=floor-empty)
 declare -A program=([viewer]=$PWD/$build/app/zrs-koma-info [text-floor]=$PWD/$build/bench/floor_text
                     [first-frame-floor]=$PWD/$build/bench/floor_first_frame
+                    [content-floor]=$PWD/$build/bench/floor_content
                     [controls-floor]=$PWD/$build/bench/floor_controls
                     [empty-floor]=$PWD/$build/bench/floor_empty)
 # The timed and the memory runs start the programs as the package installs them: stripped. Their
@@ -187,8 +190,10 @@ ratio() { # ratio A B
 }
 ratio viewer text-floor
 ratio viewer first-frame-floor
+ratio viewer content-floor
 ratio viewer controls-floor
 ratio first-frame-floor text-floor
+ratio content-floor text-floor
 ratio controls-floor text-floor
 ratio viewer empty-floor
 # shellcheck disable=SC2046

@@ -8,6 +8,10 @@
 // a floor.
 // Built a second time with ZRS_FIRST_FRAME_ONLY=1: only what the first frame shows, without the
 // hidden list of numbers, the two drop-down pages and the talk button (hidden for the first koma).
+// And a third time with ZRS_WITH_CONTENT=1 as well: that first frame from a program file that
+// carries the viewer's built-in content (the face set, 2.6 MB, and the koma table), its face and
+// name read from there. A cold start has to read that content from disk whatever the program
+// does with it, and this floor shows that price.
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +31,14 @@
 #include <QWidget>
 
 #include "StylePicture.h"
+
+#ifndef ZRS_WITH_CONTENT
+#define ZRS_WITH_CONTENT 0
+#endif
+#if ZRS_WITH_CONTENT
+#include "FaceImageList.h"
+#include "Tables.h"
+#endif
 
 #include <utility>
 
@@ -68,7 +80,9 @@ int main(int argc, char *argv[])
     font.setPixelSize(12);
     QApplication::setFont(font);
     QWidget window;
-    window.setWindowTitle(FirstFrameOnly ? u"floor-first-frame"_s : u"floor-controls"_s);
+    window.setWindowTitle(ZRS_WITH_CONTENT ? u"floor-content"_s
+                          : FirstFrameOnly ? u"floor-first-frame"_s
+                                           : u"floor-controls"_s);
     window.setFixedSize(482, 340);
 
     // The search bar: three modes, a stack of a line box and two drop-downs, five buttons.
@@ -108,8 +122,14 @@ int main(int argc, char *argv[])
     // The detail: a face, captions and values, a talk button, two group boxes, a description.
     auto *info = place<QFrame>(&window, 155, 42, 327, 279);
     place<QFrame>(info, 6, 6, 52, 50)->setFrameShape(QFrame::Box);
+#if ZRS_WITH_CONTENT
+    const QImage face = TFaceImageList::builtIn().face(0);
+    const QString name = KomaTable[0][Name].toString();
+#else
     QImage face(46, 44, QImage::Format_RGB32);
     face.fill(Qt::gray);
+    const QString name = u"세나"_s;
+#endif
     place<QLabel>(info, 9, 9, 47, 45)->setPixmap(QPixmap::fromImage(face));
     if (!FirstFrameOnly)
         place<QPushButton>(info, 59, 38, 49, 19, u"대화"_s)->hide();
@@ -126,7 +146,7 @@ int main(int argc, char *argv[])
     } labels[] = {
         {info, 73, 10, u"이름 :"_s},
         {info, 61, 26, u"출연작 :"_s},
-        {info, 112, 10, u"세나"_s},
+        {info, 112, 10, name},
         {info, 112, 26, u"아이실드21"_s},
         {info, 112, 42, u"アイシールド21"_s},
         {info, 6, 263, u"숨겨진 행성 없음"_s},
