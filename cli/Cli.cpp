@@ -24,7 +24,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <span>
 
 #include <unistd.h>
 
@@ -108,7 +107,7 @@ ZRS 코마정보의 내장 데이터를 창 없이 보여 줍니다.
 얼굴 그림 묶음이 없거나 손상되었으면 그 내용을 알리고 상태 1로 끝납니다.
 )help"_s;
 
-using RowReader = std::function<std::span<const QStringView>(int)>;
+using RowReader = std::function<QList<QStringView>(int)>;
 struct TableView
 {
     int rows;
@@ -120,7 +119,11 @@ template <std::size_t Rows, std::size_t Cols>
 TableView viewOf(const TextTable<Rows, Cols> &table, const QStringList &columns)
 {
     Q_ASSERT(columns.size() == qsizetype(Cols));
-    return {int(Rows), [&table](int r) { return std::span<const QStringView>(table[r]); },
+    return {int(Rows),
+            [&table](int r) {
+                const TableRow<Cols> row = table[r];
+                return QList<QStringView>(row.begin(), row.end());
+            },
             columns};
 }
 

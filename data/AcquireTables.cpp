@@ -5,11 +5,13 @@
 // 격투의 거리, kept at the end so that every earlier row keeps its number. A star system or planet
 // cell holds the Korean name, a bare carriage return, and the Japanese name in parentheses.
 
-#include "Tables.h"
+#include "TablePool.h"
 
 // clang-format off
 
-constexpr TextTable<AcquireCount, 5> AcquireTable = std::to_array<TableRow<5>>({
+namespace {
+
+constexpr TextRows<AcquireCount, 5> AcquireRows = std::to_array<TextRow<5>>({
     // Galaxy, StarSystem, Planet, Stage, StagePart
     {u"기본코마", u"", u"", u"", u""}, // 0
     // J-SPACE / 모험의 성계 / 원피스
@@ -362,7 +364,7 @@ constexpr TextTable<AcquireCount, 5> AcquireTable = std::to_array<TableRow<5>>({
 });
 
 // One hidden planet per row, on one line: Korean name, then the Japanese name in parentheses.
-constexpr TextTable<HiddenPlanetCount, 1> HiddenPlanetTable = std::to_array<TableRow<1>>({
+constexpr TextRows<HiddenPlanetCount, 1> HiddenPlanetRows = std::to_array<TextRow<1>>({
     {u"지의 성계(知の星系)"}, // 0
     {u"비호감 왕자 타이조(太臟もて王サ-ガ)"}, // 1
     {u"닌쿠(NINKU-忍空-)"}, // 2
@@ -375,3 +377,9 @@ constexpr TextTable<HiddenPlanetCount, 1> HiddenPlanetTable = std::to_array<Tabl
 });
 
 // clang-format on
+
+} // namespace
+
+constexpr TextTable<AcquireCount, 5> AcquireTable = TablePool::TableOf<AcquireRows>();
+constexpr TextTable<HiddenPlanetCount, 1> HiddenPlanetTable =
+    TablePool::TableOf<HiddenPlanetRows>();

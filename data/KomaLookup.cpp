@@ -208,7 +208,7 @@ KomaDetail DescribeKoma(int komaNo)
     if (komaNo < 0 || komaNo >= KomaCount)
         return detail;
 
-    const TableRow<6> &koma = KomaTable[komaNo];
+    const TableRow<6> koma = KomaTable[komaNo];
     detail.l_Name = koma[Name].toString();
     detail.b_TalkComa = !koma[TalkNo].isEmpty();
 
@@ -224,7 +224,7 @@ KomaDetail DescribeKoma(int komaNo)
         detail.mm_Ability = AbilityTable[a][Description].toString();
     }
     if (const int q = rowIndex(koma[AcquireNo], AcquireCount); q >= 0) {
-        const TableRow<5> &place = AcquireTable[q];
+        const TableRow<5> place = AcquireTable[q];
         detail.l_Area1 = place[Galaxy].toString();
         detail.l_Area2 = place[StarSystem].toString();
         detail.l_Area3 = place[Planet].toString();

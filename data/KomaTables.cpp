@@ -5,11 +5,13 @@
 
 #include "Convert.h"
 #include "KomaColumns.h"
-#include "Tables.h"
+#include "TablePool.h"
 
 // clang-format off
 
-constexpr TextTable<KomaCount, 6> KomaTable = std::to_array<TableRow<6>>({
+namespace {
+
+constexpr TextRows<KomaCount, 6> KomaRows = std::to_array<TextRow<6>>({
     // Name, SeriesNo, AbilityNo, TalkNo, AcquireNo, HiddenNo
     // 0 아이실드21
     {u"세나", u"0", u"41", u"", u"97", u""}, // 0
@@ -359,7 +361,7 @@ constexpr TextTable<KomaCount, 6> KomaTable = std::to_array<TableRow<6>>({
     {u"키위/모즈", u"40", u"6", u"", u"295", u""}, // 304
 });
 
-constexpr TextTable<SeriesCount, 2> SeriesTable = std::to_array<TableRow<2>>({
+constexpr TextRows<SeriesCount, 2> SeriesRows = std::to_array<TextRow<2>>({
     // KoreanTitle, JapaneseTitle
     {u"아이실드21", u"アイシ-ルド21"}, // 0
     {u"아이즈", u"I＂s"}, // 1
@@ -404,7 +406,7 @@ constexpr TextTable<SeriesCount, 2> SeriesTable = std::to_array<TableRow<2>>({
     {u"원피스", u"ONE PIECE"}, // 40
 });
 
-constexpr TextTable<AbilityCount, 3> AbilityTable = std::to_array<TableRow<3>>({
+constexpr TextRows<AbilityCount, 3> AbilityRows = std::to_array<TextRow<3>>({
     // KoreanName, JapaneseName, Description
     {u"투쟁심", u"鬪爭心", u"시간이 흐르면서 필살혼이 조금씩 회복"}, // 0
     {u"분전", u"奮戰", u"캐릭터체인지/서포트 미 사용 시 5초 후부터 필살혼 증가"}, // 1
@@ -451,6 +453,12 @@ constexpr TextTable<AbilityCount, 3> AbilityTable = std::to_array<TableRow<3>>({
 });
 
 // clang-format on
+
+} // namespace
+
+constexpr TextTable<KomaCount, 6> KomaTable = TablePool::TableOf<KomaRows>();
+constexpr TextTable<SeriesCount, 2> SeriesTable = TablePool::TableOf<SeriesRows>();
+constexpr TextTable<AbilityCount, 3> AbilityTable = TablePool::TableOf<AbilityRows>();
 
 namespace {
 

@@ -124,7 +124,7 @@ private:
         const int start = child(-1, PlaceKind::Start, AcquireTable[0][Galaxy]);
         m_drafts[start].koma = komaOfRow[0];
         for (int row = 1; row < AcquireCount; ++row) {
-            const TableRow<5> &entry = AcquireTable[row];
+            const TableRow<5> entry = AcquireTable[row];
             const int galaxy = child(-1, PlaceKind::Galaxy, entry[Galaxy]);
             const int system = child(galaxy, PlaceKind::StarSystem, entry[StarSystem]);
             const int planet = child(system, PlaceKind::Planet, entry[Planet]);

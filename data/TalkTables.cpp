@@ -10,7 +10,7 @@
 // of the word ("선생님", "왕자님", "주인님"); 짱, a borrowed suffix with no word of its own, is
 // written onto the name ("긴짱", "사쿠라짱", "로빈짱"), as the koma names 삿짱 and 갓짱 are.
 
-#include "Tables.h"
+#include "TablePool.h"
 
 // clang-format off
 
@@ -350,9 +350,7 @@ constexpr QStringView T55_All = u"227|^220|^226|";
 
 constexpr QStringView Empty = u"";
 
-} // namespace
-
-constexpr TextTable<TalkCount, 1> TalkSizeTable = std::to_array<TableRow<1>>({
+constexpr TextRows<TalkCount, 1> TalkSizeRows = std::to_array<TextRow<1>>({
     {u"ALL"},       // 0 츠나/리본
     {u"ALL"},       // 1 긴씨(긴토키)
     {u"ALL"},       // 2 카구라
@@ -411,7 +409,7 @@ constexpr TextTable<TalkCount, 1> TalkSizeTable = std::to_array<TableRow<1>>({
     {u"ALL"},       // 55 루키아
 });
 
-constexpr TextTable<TalkCount, 5> TalkLineTable = std::to_array<TableRow<5>>({
+constexpr TextRows<TalkCount, 5> TalkLineRows = std::to_array<TextRow<5>>({
     // Size4, Size5, Size6, Size7, Size8
     {T00_All, Empty, Empty, Empty, Empty},                         // 0 츠나/리본
     {T01_All, Empty, Empty, Empty, Empty},                         // 1 긴씨(긴토키)
@@ -472,3 +470,8 @@ constexpr TextTable<TalkCount, 5> TalkLineTable = std::to_array<TableRow<5>>({
 });
 
 // clang-format on
+
+} // namespace
+
+constexpr TextTable<TalkCount, 1> TalkSizeTable = TablePool::TableOf<TalkSizeRows>();
+constexpr TextTable<TalkCount, 5> TalkLineTable = TablePool::TableOf<TalkLineRows>();

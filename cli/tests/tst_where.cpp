@@ -85,7 +85,7 @@ void TestWhere::tsvAgreesWithTheTables()
             QCOMPARE(cells.at(0), u"획득 장소 없음"_s);
             continue;
         }
-        const TableRow<5> &entry = AcquireTable[row];
+        const TableRow<5> entry = AcquireTable[row];
         QCOMPARE(cells.at(0), entry[Galaxy].toString());
         if (row == 0) {
             QCOMPARE(cells.mid(1, 6).join(QString()), QString());

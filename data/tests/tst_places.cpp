@@ -94,7 +94,7 @@ void TestPlaces::everyKomaAtItsPlaceOnce()
             QCOMPARE(pathOf(leaves.front()), QStringList{u"기본코마"_s});
         } else {
             QCOMPARE(place.kind, PlaceKind::Stage);
-            const TableRow<5> &entry = AcquireTable[row];
+            const TableRow<5> entry = AcquireTable[row];
             QCOMPARE(pathOf(leaves.front()),
                      (QStringList{entry[Galaxy].toString(), entry[StarSystem].toString(),
                                   entry[Planet].toString(), entry[Stage].toString()}));

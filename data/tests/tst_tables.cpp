@@ -476,7 +476,7 @@ void TestTables::acquireLayout()
     for (const PlanetRun &run : PlanetRuns) {
         QCOMPARE(run.firstRow, row);
         for (int i = 0; i < run.rows; ++i, ++row) {
-            const TableRow<5> &cells = AcquireTable[row];
+            const TableRow<5> cells = AcquireTable[row];
             QVERIFY2(cells[Galaxy] == run.galaxy && cells[StarSystem] == run.starSystem &&
                          cells[Planet] == run.planet,
                      qPrintable(u"row %1"_s.arg(row)));
@@ -583,7 +583,7 @@ void TestTables::acquireStages()
     std::map<QString, int> seenStages;
     std::map<QString, int> seenParts;
     for (int row = 1; row < AcquireCount; ++row) {
-        const TableRow<5> &cells = AcquireTable[row];
+        const TableRow<5> cells = AcquireTable[row];
         ++seenStages[cells[Stage].toString()];
         ++seenParts[cells[StagePart].toString()];
         const bool onTowerTop = row >= 269 && row <= 277;
