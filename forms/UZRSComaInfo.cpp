@@ -34,8 +34,12 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +54,44 @@ const QString &ContactLine()
     return line;
 }
 
+// Every koma number as decimal text, end to end, laid out while compiling: the hidden number list
+// holds views of it rather than a copy of each number.
+constexpr int DecimalDigits(int n)
+{
+    return n < 10 ? 1 : n < 100 ? 2 : 3;
+}
+static_assert(KomaCount <= 1000);
+constexpr std::size_t KomaNumberChars = [] {
+    std::size_t chars = 0;
+    for (int komaNo = 0; komaNo < KomaCount; ++komaNo)
+        chars += std::size_t(DecimalDigits(komaNo));
+    return chars;
+}();
+struct TKomaNumbers
+{
+    std::array<char16_t, KomaNumberChars> text{};
+    std::array<std::uint16_t, KomaCount + 1> start{};
+};
+constexpr TKomaNumbers KomaNumbers = [] {
+    TKomaNumbers numbers;
+    std::size_t at = 0;
+    for (int komaNo = 0; komaNo < KomaCount; ++komaNo) {
+        numbers.start[std::size_t(komaNo)] = std::uint16_t(at);
+        const int digits = DecimalDigits(komaNo);
+        for (int digit = digits - 1, rest = komaNo; digit >= 0; --digit, rest /= 10)
+            numbers.text[at + std::size_t(digit)] = char16_t(u'0' + rest % 10);
+        at += std::size_t(digits);
+    }
+    numbers.start[KomaCount] = std::uint16_t(at);
+    return numbers;
+}();
+
+// A string over text that lives as long as the program, not copied.
+QString ConstantText(QStringView text)
+{
+    return QString::fromRawData(text.data(), text.size());
+}
+
 // The acquisition cells keep their two languages apart with a bare carriage return, which a
 // label would not break on. The cell stays as stored; only what is shown gets a line feed.
 QString ShownText(const QString &cell)
@@ -57,27 +99,6 @@ QString ShownText(const QString &cell)
     QString shown = cell;
     shown.replace(u'\r', u'\n');
     return shown;
-}
-
-// The value labels size themselves to their text, as they sit outside any layout. Every search
-// blanks the panel before it shows a koma, often the same koma again, so a label keeps the size
-// of the last text it was measured for and takes it back without measuring again; nothing but
-// its text ever changes on a value label.
-void SetLabel(QLabel *label, const QString &text)
-{
-    static constexpr char MeasuredText[] = "zrsMeasuredText";
-    static constexpr char MeasuredSize[] = "zrsMeasuredSize";
-    const QString shown = ShownText(text);
-    label->setText(shown);
-    if (!shown.isEmpty() && label->property(MeasuredText).toString() == shown) {
-        label->resize(label->property(MeasuredSize).toSize());
-        return;
-    }
-    label->adjustSize();
-    if (!shown.isEmpty()) {
-        label->setProperty(MeasuredText, shown);
-        label->setProperty(MeasuredSize, label->size());
-    }
 }
 
 bool IsEnterKey(const QKeyEvent *event)
@@ -476,6 +497,34 @@ void TFZRSComaInfo::ClearResults()
     lb_IdxList.clear();
 }
 
+// The value labels size themselves to their text, as they sit outside any layout. Every search
+// blanks the panel before it shows a koma, often the same koma again, so each label's size when
+// blank and for the last text it was measured for are kept and taken back without measuring
+// again; nothing but its text ever changes on a value label. Kept here rather than on the labels
+// as properties, whose every look-up by name costs more than measuring a blank label.
+void TFZRSComaInfo::SetLabel(QLabel *label, const QString &text)
+{
+    const QString shown = ShownText(text);
+    label->setText(shown);
+    const auto entry = std::find_if(m_measured.begin(), m_measured.end(), [label](const auto &m) {
+        return m.label == label || !m.label;
+    });
+    if (entry == m_measured.end()) {
+        label->adjustSize();
+        return;
+    }
+    entry->label = label;
+    QSize &known = shown.isEmpty() ? entry->blank : entry->size;
+    if (known.isValid() && (shown.isEmpty() || entry->text == shown)) {
+        label->resize(known);
+        return;
+    }
+    label->adjustSize();
+    known = label->size();
+    if (!shown.isEmpty())
+        entry->text = shown;
+}
+
 void TFZRSComaInfo::ClearDetail()
 {
     Img_Face->clearPicture();
@@ -483,7 +532,9 @@ void TFZRSComaInfo::ClearDetail()
     for (QLabel *label : {l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
                           l_Area1, l_Area2, l_Area3, l_Stage})
         SetLabel(label, QString());
-    mm_Ability->clear();
+    // Emptying an empty memo would only lay out its document again.
+    if (!mm_Ability->document()->isEmpty())
+        mm_Ability->clear();
     b_TalkComa->hide();
 }
 
@@ -556,11 +607,16 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
                           : mode == SearchMode::ByAbility ? cb_Ability->currentIndex()
                                                           : -1;
     // Each koma's name and number as list texts, made once and shared by every search after.
+    // Both lie in the program's constant data, which the strings use in place.
     static const std::array<std::pair<QString, QString>, KomaCount> entryTexts = [] {
         std::array<std::pair<QString, QString>, KomaCount> texts;
-        for (int komaNo = 0; komaNo < KomaCount; ++komaNo)
-            texts[std::size_t(komaNo)] = {KomaTable[komaNo][KomaColumn::Name].toString(),
-                                          QString::number(komaNo)};
+        for (std::size_t komaNo = 0; komaNo < KomaCount; ++komaNo) {
+            const std::size_t start = KomaNumbers.start[komaNo];
+            const QStringView number(KomaNumbers.text.data() + start,
+                                     qsizetype(KomaNumbers.start[komaNo + 1] - start));
+            texts[komaNo] = {ConstantText(KomaTable[komaNo][KomaColumn::Name]),
+                             ConstantText(number)};
+        }
         return texts;
     }();
     QStringList names;

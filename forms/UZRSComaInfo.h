@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 #include <memory>
 
 class QAbstractButton;
@@ -86,6 +88,17 @@ private:
     void commitNameComposition();
     // The drop-down list whose popup view `object` is (a popup that has opened), or null.
     TDropDownList *listOfPopup(const QObject *object) const;
+    void SetLabel(QLabel *label, const QString &text);
+
+    // A value label's size when blank and for the last text it was measured for (SetLabel).
+    struct TMeasuredLabel
+    {
+        const QLabel *label = nullptr;
+        QString text;
+        QSize size;
+        QSize blank;
+    };
+    std::array<TMeasuredLabel, 10> m_measured;
 
     QButtonGroup *m_modeGroup = nullptr;
     // The syllable the input method is still composing in e_Name; not part of e_Name->text().

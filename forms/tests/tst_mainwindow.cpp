@@ -37,6 +37,7 @@ private Q_SLOTS:
     void placeholdersNeverPainted();
     void nameQuery_data();
     void nameQuery();
+    void valueLabelsFitTheirText();
     void searchAgainSelectsFirstHit_data();
     void searchAgainSelectsFirstHit();
     void composingSyllableIsPartOfQuery_data();
@@ -238,6 +239,26 @@ void TestMainWindow::placeholdersNeverPainted()
     for (const QString &text : std::as_const(painted))
         QVERIFY2(!names.contains(text) && text != u"mm_Ability"_s, qPrintable(text));
     QCOMPARE(window.nb_Search->currentIndex(), 0); // the design-time ability page never shows
+}
+
+// The labels take back sizes they measured before; each must still be the size its text
+// measures to, whether the text is new, shown again, or gone.
+void TestMainWindow::valueLabelsFitTheirText()
+{
+    const QStringList labels = {u"l_Name"_s,  u"l_Appearance"_s, u"l_AppearanceJ"_s,
+                                u"l_HiddenArea"_s, u"l_Ability"_s, u"l_AbilityJ"_s,
+                                u"l_Area1"_s, u"l_Area2"_s,      u"l_Area3"_s, u"l_Stage"_s};
+    // A long name, a short one, nothing found, the long one again, the short one again.
+    for (const QString &query : {u"하아하아3형제"_s, u"J"_s, u"없는코마"_s, u"하아하아3형제"_s, u"J"_s}) {
+        typeQuery(query);
+        pressEnter(w().e_Name);
+        for (const QString &name : labels) {
+            auto *label = w().findChild<QLabel *>(name);
+            const QSize shown = label->size();
+            label->adjustSize();
+            QVERIFY2(label->size() == shown, qPrintable(query + u' ' + name));
+        }
+    }
 }
 
 void TestMainWindow::nameQuery_data()
