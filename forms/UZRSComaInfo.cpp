@@ -14,6 +14,7 @@
 #include "KomaLookup.h"
 #include "NameSuggest.h"
 #include "NoResultNotice.h"
+#include "NumberedTexts.h"
 #include "Places.h"
 #include "Tables.h"
 #include "UCopyright.h"
@@ -39,7 +40,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -54,43 +54,8 @@ const QString &ContactLine()
     return line;
 }
 
-// Every koma number as decimal text, end to end, laid out while compiling: the hidden number list
-// holds views of it rather than a copy of each number.
-constexpr int DecimalDigits(int n)
-{
-    return n < 10 ? 1 : n < 100 ? 2 : 3;
-}
-static_assert(KomaCount <= 1000);
-constexpr std::size_t KomaNumberChars = [] {
-    std::size_t chars = 0;
-    for (int komaNo = 0; komaNo < KomaCount; ++komaNo)
-        chars += std::size_t(DecimalDigits(komaNo));
-    return chars;
-}();
-struct TKomaNumbers
-{
-    std::array<char16_t, KomaNumberChars> text{};
-    std::array<std::uint16_t, KomaCount + 1> start{};
-};
-constexpr TKomaNumbers KomaNumbers = [] {
-    TKomaNumbers numbers;
-    std::size_t at = 0;
-    for (int komaNo = 0; komaNo < KomaCount; ++komaNo) {
-        numbers.start[std::size_t(komaNo)] = std::uint16_t(at);
-        const int digits = DecimalDigits(komaNo);
-        for (int digit = digits - 1, rest = komaNo; digit >= 0; --digit, rest /= 10)
-            numbers.text[at + std::size_t(digit)] = char16_t(u'0' + rest % 10);
-        at += std::size_t(digits);
-    }
-    numbers.start[KomaCount] = std::uint16_t(at);
-    return numbers;
-}();
-
-// A string over text that lives as long as the program, not copied.
-QString ConstantText(QStringView text)
-{
-    return QString::fromRawData(text.data(), text.size());
-}
+// Every koma number as decimal text, for the hidden number list.
+constexpr auto KomaNumbers = NumberedTexts<KomaCount>(u"");
 
 // The acquisition cells keep their two languages apart with a bare carriage return, which a
 // label would not break on. The cell stays as stored; only what is shown gets a line feed.
@@ -610,13 +575,9 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     // Both lie in the program's constant data, which the strings use in place.
     static const std::array<std::pair<QString, QString>, KomaCount> entryTexts = [] {
         std::array<std::pair<QString, QString>, KomaCount> texts;
-        for (std::size_t komaNo = 0; komaNo < KomaCount; ++komaNo) {
-            const std::size_t start = KomaNumbers.start[komaNo];
-            const QStringView number(KomaNumbers.text.data() + start,
-                                     qsizetype(KomaNumbers.start[komaNo + 1] - start));
+        for (std::size_t komaNo = 0; komaNo < KomaCount; ++komaNo)
             texts[komaNo] = {ConstantText(KomaTable[komaNo][KomaColumn::Name]),
-                             ConstantText(number)};
-        }
+                             ConstantText(KomaNumbers[komaNo])};
         return texts;
     }();
     QStringList names;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BaseLib.h"
 #include "Errors.h"
+#include "NumberedTexts.h"
 #include "Particle.h"
 
 #include <QTest>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void setStatusText();
     void particle_data();
     void particle();
+    void numberedTexts();
 };
 
 void TestBaseLib::splitText_data()
@@ -184,4 +186,16 @@ void TestBaseLib::particle()
 }
 
 QTEST_APPLESS_MAIN(TestBaseLib)
+// Every digit count and the ends of the run, each text apart from its neighbours.
+void TestBaseLib::numberedTexts()
+{
+    static constexpr auto texts = NumberedTexts<305>(u"코마");
+    static constexpr auto bare = NumberedTexts<11>(u"");
+    for (const int number : {0, 9, 10, 99, 100, 304})
+        QCOMPARE(texts[std::size_t(number)].toString(), u"코마"_s + QString::number(number));
+    QCOMPARE(bare[0].toString(), u"0"_s);
+    QCOMPARE(bare[10].toString(), u"10"_s);
+    QCOMPARE(ConstantText(texts[12]), u"코마12"_s);
+}
+
 #include "tst_baselib.moc"

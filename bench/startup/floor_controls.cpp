@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "NumberedTexts.h"
 #include "StylePicture.h"
 
 #ifndef ZRS_WITH_CONTENT
@@ -40,6 +41,7 @@
 #include "Tables.h"
 #endif
 
+#include <cstddef>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +53,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr bool FirstFrameOnly = ZRS_FIRST_FRAME_ONLY;
+constexpr auto EntryNames = NumberedTexts<305>(u"코마이름");
+constexpr auto EntryNumbers = NumberedTexts<305>(u"");
 
 template <typename Control, typename... Args>
 Control *place(QWidget *parent, int x, int y, int w, int h, Args &&...args)
@@ -106,14 +110,19 @@ int main(int argc, char *argv[])
         place<QPushButton>(top, x, 2, 60, 34, caption)->setFont(bold);
 
     // The result list and the hidden list of numbers beside it.
+    // Texts laid out while compiling, held in place, as the viewer's entries are.
     QStringList names;
-    for (int i = 0; i < 305; ++i)
-        names.append(u"코마이름%1"_s.arg(i));
+    for (std::size_t i = 0; i < 305; ++i)
+#if ZRS_WITH_CONTENT
+        names.append(ConstantText(KomaTable[i][Name]));
+#else
+        names.append(ConstantText(EntryNames[i]));
+#endif
     place<QListWidget>(&window, 0, 42, 155, 279)->addItems(names);
     if (!FirstFrameOnly) {
         QStringList numbers;
-        for (int i = 0; i < 305; ++i)
-            numbers.append(QString::number(i));
+        for (std::size_t i = 0; i < 305; ++i)
+            numbers.append(ConstantText(EntryNumbers[i]));
         auto *hidden = place<QListWidget>(&window, 11, 258, 94, 55);
         hidden->addItems(numbers);
         hidden->hide();
