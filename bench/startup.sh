@@ -3,8 +3,8 @@
 # Start-up of the viewer as whole new processes, against five floors built beside it in the same
 # run: an empty window of the same size; the cheapest window showing the same kinds of text; the
 # viewer's first frame (only the controls it shows, built straight with the toolkit); that first
-# frame from a program file carrying the viewer's built-in content (its face and name read from
-# there); and a window with all of the viewer's controls (same kinds, count, places and sizes, the
+# frame from a program file carrying the viewer's built-in content (the first koma's face and
+# values and the names read from there); and a window with all of the viewer's controls (same kinds, count, places and sizes, the
 # hidden ones too). What the viewer costs beyond the first-frame floors is its own.
 # Each program runs under a private Xvfb on the xcb platform, on a display number the server
 # picks itself (so that runs on a shared machine never meet), and is ended by a preloaded probe

@@ -9,9 +9,10 @@
 // Built a second time with ZRS_FIRST_FRAME_ONLY=1: only what the first frame shows, without the
 // hidden list of numbers, the two drop-down pages and the talk button (hidden for the first koma).
 // And a third time with ZRS_WITH_CONTENT=1 as well: that first frame from a program file that
-// carries the viewer's built-in content (the face set, 2.6 MB, and the koma table), its face and
-// name read from there. A cold start has to read that content from disk whatever the program
-// does with it, and this floor shows that price.
+// carries the viewer's built-in content (the face set, 2.6 MB, and the tables), showing the first
+// koma's face, the names and the first koma's values read from there, as the viewer's first
+// frame does. A cold start has to read that content from disk whatever the program does with
+// it, and this floor shows that price.
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #endif
 #if ZRS_WITH_CONTENT
 #include "FaceImageList.h"
+#include "KomaLookup.h"
 #include "Tables.h"
 #endif
 
@@ -118,7 +120,12 @@ int main(int argc, char *argv[])
 #else
         names.append(ConstantText(EntryNames[i]));
 #endif
-    place<QListWidget>(&window, 0, 42, 155, 279)->addItems(names);
+    // Rows of one height and no sideways scrolling, as the viewer's list has: the list measures
+    // one entry, not all of them.
+    auto *list = place<QListWidget>(&window, 0, 42, 155, 279);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->addItems(names);
     if (!FirstFrameOnly) {
         QStringList numbers;
         for (std::size_t i = 0; i < 305; ++i)
@@ -131,13 +138,21 @@ int main(int argc, char *argv[])
     // The detail: a face, captions and values, a talk button, two group boxes, a description.
     auto *info = place<QFrame>(&window, 155, 42, 327, 279);
     place<QFrame>(info, 6, 6, 52, 50)->setFrameShape(QFrame::Box);
+    // The first koma's values: read from the built-in content, or texts of the same kinds.
 #if ZRS_WITH_CONTENT
     const QImage face = TFaceImageList::builtIn().face(0);
-    const QString name = KomaTable[0][Name].toString();
+    const KomaDetail detail = DescribeKoma(0);
+    const QString values[] = {detail.l_Name,    detail.l_Appearance, detail.l_AppearanceJ,
+                              detail.l_HiddenArea, detail.l_Ability, detail.l_AbilityJ,
+                              detail.l_Area1,   detail.l_Area2,      detail.l_Area3,
+                              detail.l_Stage,   detail.mm_Ability};
 #else
     QImage face(46, 44, QImage::Format_RGB32);
     face.fill(Qt::gray);
-    const QString name = u"세나"_s;
+    const QString values[] = {u"세나"_s, u"아이실드21"_s, u"アイシールド21"_s, u"숨겨진 행성 없음"_s,
+                              u"공중대쉬"_s, u"空中ダッシュ"_s, u"투쟁심 (鬪爭心) 은하"_s,
+                              u"은혼 (銀魂) 성계"_s, u"봉신연의 (封神演義)"_s, u"스테이지 3-2"_s,
+                              u"공중에서 한 번 더 앞으로 돌진한다."_s};
 #endif
     place<QLabel>(info, 9, 9, 47, 45)->setPixmap(QPixmap::fromImage(face));
     if (!FirstFrameOnly)
@@ -145,7 +160,7 @@ int main(int argc, char *argv[])
     auto *ability = place<QGroupBox>(info, 6, 62, 315, 80, u"능력정보"_s);
     auto *memo = place<QPlainTextEdit>(ability, 79, 50, 230, 24);
     memo->setReadOnly(true);
-    memo->setPlainText(u"공중에서 한 번 더 앞으로 돌진한다."_s);
+    memo->setPlainText(values[10]);
     auto *where = place<QGroupBox>(info, 6, 147, 315, 113, u"코마획득정보"_s);
     const struct
     {
@@ -155,21 +170,21 @@ int main(int argc, char *argv[])
     } labels[] = {
         {info, 73, 10, u"이름 :"_s},
         {info, 61, 26, u"출연작 :"_s},
-        {info, 112, 10, name},
-        {info, 112, 26, u"아이실드21"_s},
-        {info, 112, 42, u"アイシールド21"_s},
-        {info, 6, 263, u"숨겨진 행성 없음"_s},
+        {info, 112, 10, values[0]},
+        {info, 112, 26, values[1]},
+        {info, 112, 42, values[2]},
+        {info, 6, 263, values[3]},
         {ability, 40, 18, u"능력 :"_s},
-        {ability, 79, 18, u"공중대쉬"_s},
-        {ability, 79, 34, u"空中ダッシュ"_s},
+        {ability, 79, 18, values[4]},
+        {ability, 79, 34, values[5]},
         {where, 40, 18, u"은하 :"_s},
         {where, 40, 34, u"성계 :"_s},
         {where, 40, 63, u"행성 :"_s},
         {where, 16, 93, u"스테이지 :"_s},
-        {where, 79, 18, u"투쟁심 (鬪爭心) 은하"_s},
-        {where, 79, 34, u"은혼 (銀魂) 성계"_s},
-        {where, 79, 63, u"봉신연의 (封神演義)"_s},
-        {where, 79, 93, u"스테이지 3-2"_s},
+        {where, 79, 18, values[6]},
+        {where, 79, 34, values[7]},
+        {where, 79, 63, values[8]},
+        {where, 79, 93, values[9]},
     };
     for (const auto &shown : labels)
         label(shown.parent, shown.x, shown.y, shown.text);
