@@ -55,7 +55,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr bool FirstFrameOnly = ZRS_FIRST_FRAME_ONLY;
+#if !ZRS_WITH_CONTENT
 constexpr auto EntryNames = NumberedTexts<305>(u"코마이름");
+#endif
 constexpr auto EntryNumbers = NumberedTexts<305>(u"");
 
 template <typename Control, typename... Args>
@@ -139,20 +141,22 @@ int main(int argc, char *argv[])
     auto *info = place<QFrame>(&window, 155, 42, 327, 279);
     place<QFrame>(info, 6, 6, 52, 50)->setFrameShape(QFrame::Box);
     // The first koma's values: read from the built-in content, or texts of the same kinds.
+    struct
+    {
+        QString name, series, seriesJ, hidden, ability, abilityJ, area1, area2, area3, stage, memo;
+    } value;
 #if ZRS_WITH_CONTENT
     const QImage face = TFaceImageList::builtIn().face(0);
     const KomaDetail detail = DescribeKoma(0);
-    const QString values[] = {detail.l_Name,    detail.l_Appearance, detail.l_AppearanceJ,
-                              detail.l_HiddenArea, detail.l_Ability, detail.l_AbilityJ,
-                              detail.l_Area1,   detail.l_Area2,      detail.l_Area3,
-                              detail.l_Stage,   detail.mm_Ability};
+    value = {detail.l_Name,  detail.l_Appearance, detail.l_AppearanceJ, detail.l_HiddenArea,
+             detail.l_Ability, detail.l_AbilityJ, detail.l_Area1,      detail.l_Area2,
+             detail.l_Area3, detail.l_Stage,      detail.mm_Ability};
 #else
     QImage face(46, 44, QImage::Format_RGB32);
     face.fill(Qt::gray);
-    const QString values[] = {u"세나"_s, u"아이실드21"_s, u"アイシールド21"_s, u"숨겨진 행성 없음"_s,
-                              u"공중대쉬"_s, u"空中ダッシュ"_s, u"투쟁심 (鬪爭心) 은하"_s,
-                              u"은혼 (銀魂) 성계"_s, u"봉신연의 (封神演義)"_s, u"스테이지 3-2"_s,
-                              u"공중에서 한 번 더 앞으로 돌진한다."_s};
+    value = {u"세나"_s,           u"아이실드21"_s,       u"アイシールド21"_s,  u"숨겨진 행성 없음"_s,
+             u"공중대쉬"_s,       u"空中ダッシュ"_s,     u"투쟁심 (鬪爭心) 은하"_s, u"은혼 (銀魂) 성계"_s,
+             u"봉신연의 (封神演義)"_s, u"스테이지 3-2"_s, u"공중에서 한 번 더 앞으로 돌진한다."_s};
 #endif
     place<QLabel>(info, 9, 9, 47, 45)->setPixmap(QPixmap::fromImage(face));
     if (!FirstFrameOnly)
@@ -160,7 +164,7 @@ int main(int argc, char *argv[])
     auto *ability = place<QGroupBox>(info, 6, 62, 315, 80, u"능력정보"_s);
     auto *memo = place<QPlainTextEdit>(ability, 79, 50, 230, 24);
     memo->setReadOnly(true);
-    memo->setPlainText(values[10]);
+    memo->setPlainText(value.memo);
     auto *where = place<QGroupBox>(info, 6, 147, 315, 113, u"코마획득정보"_s);
     const struct
     {
@@ -170,21 +174,21 @@ int main(int argc, char *argv[])
     } labels[] = {
         {info, 73, 10, u"이름 :"_s},
         {info, 61, 26, u"출연작 :"_s},
-        {info, 112, 10, values[0]},
-        {info, 112, 26, values[1]},
-        {info, 112, 42, values[2]},
-        {info, 6, 263, values[3]},
+        {info, 112, 10, value.name},
+        {info, 112, 26, value.series},
+        {info, 112, 42, value.seriesJ},
+        {info, 6, 263, value.hidden},
         {ability, 40, 18, u"능력 :"_s},
-        {ability, 79, 18, values[4]},
-        {ability, 79, 34, values[5]},
+        {ability, 79, 18, value.ability},
+        {ability, 79, 34, value.abilityJ},
         {where, 40, 18, u"은하 :"_s},
         {where, 40, 34, u"성계 :"_s},
         {where, 40, 63, u"행성 :"_s},
         {where, 16, 93, u"스테이지 :"_s},
-        {where, 79, 18, values[6]},
-        {where, 79, 34, values[7]},
-        {where, 79, 63, values[8]},
-        {where, 79, 93, values[9]},
+        {where, 79, 18, value.area1},
+        {where, 79, 34, value.area2},
+        {where, 79, 63, value.area3},
+        {where, 79, 93, value.stage},
     };
     for (const auto &shown : labels)
         label(shown.parent, shown.x, shown.y, shown.text);

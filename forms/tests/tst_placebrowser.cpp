@@ -242,7 +242,7 @@ void TestPlaceBrowser::treeHoldsEveryKomaAtItsPlace()
                 } else if (row == 0) {
                     expected << u"기본코마"_s;
                 } else {
-                    const TableRow<5> &entry = AcquireTable[row];
+                    const TableRow<5> entry = AcquireTable[row];
                     expected << QStringList{entry[Galaxy].toString(), OneLine(entry[StarSystem]),
                                             OneLine(entry[Planet]), u"스테이지 "_s + entry[Stage]}
                                     .join(u" / "_s);
