@@ -324,9 +324,9 @@ void NameControls(Ui::TFZRSComaInfo &w)
         {w.b_About, u"제작자"_s},
         {w.b_TalkComa, u"대화"_s},
         {w.lb_List, u"검색 결과"_s},
-        {w.mm_Ability, u"능력 설명"_s},
         {w.p_Info, u"코마 정보"_s},
     });
+    w.Panel1->nameMemo(u"mm_Ability"_s, u"능력 설명"_s);
     // Out of the tab order, which stays as it was; the keyboard's way in is the shortcut.
     w.b_Place->setAccessibleDescription(u"코마 획득 장소 보기, Ctrl+P"_s);
     for (QWidget *mode : {w.rb_Name, w.rb_Appearance, w.rb_Ability})

@@ -171,19 +171,14 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    // Unlike the value labels, the memo is made empty rather than with its own name: a memo lays
-    // its text out as soon as it is given one, and the first show empties it before anything
-    // is drawn.
-    // The memo sits in a disabled panel so that it never takes the focus or the mouse, yet its
-    // text must read like the labels beside it: no greyed text, and no background of its own,
-    // so that what shows behind the text is exactly the panel's, however the style paints it.
-    QPalette memo = mm_Ability->palette();
+    // The memo's text must read like the labels beside it: no greyed text, though the panel
+    // keeps it disabled so that it never takes the focus or the mouse. The panel draws the text
+    // itself until the memo box is needed, in the same colours, and the box takes them from it.
+    QPalette memo = Panel1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         memo.setColor(group, QPalette::Text,
                       palette().color(QPalette::Active, QPalette::WindowText));
-    mm_Ability->setPalette(memo);
-    mm_Ability->viewport()->setAutoFillBackground(false);
-    mm_Ability->document()->setDocumentMargin(0);
+    Panel1->setPalette(memo);
 
     // Red through the palette, not a style sheet: a style sheet would take the label out of the
     // window's font.
@@ -497,9 +492,7 @@ void TFZRSComaInfo::ClearDetail()
     for (QLabel *label : {l_Name, l_Appearance, l_AppearanceJ, l_HiddenArea, l_Ability, l_AbilityJ,
                           l_Area1, l_Area2, l_Area3, l_Stage})
         SetLabel(label, QString());
-    // Emptying an empty memo would only lay out its document again.
-    if (!mm_Ability->document()->isEmpty())
-        mm_Ability->clear();
+    Panel1->setPlainText({});
     b_TalkComa->hide();
 }
 
@@ -677,7 +670,7 @@ void TFZRSComaInfo::ShowKoma(int komaNo)
     SetLabel(l_HiddenArea, detail.l_HiddenArea);
     SetLabel(l_Ability, detail.l_Ability);
     SetLabel(l_AbilityJ, detail.l_AbilityJ);
-    mm_Ability->setPlainText(detail.mm_Ability);
+    Panel1->setPlainText(detail.mm_Ability);
     SetLabel(l_Area1, detail.l_Area1);
     SetLabel(l_Area2, detail.l_Area2);
     SetLabel(l_Area3, detail.l_Area3);

@@ -72,6 +72,9 @@ public:
     // list, the number list, the detail panel and the talk button agree, and the list has the
     // keyboard.
     void ChooseKoma(int komaNo);
+    // The memo box of the ability description. Made on the first call; until then, and without a
+    // screen reader, its panel draws the text.
+    QPlainTextEdit *abilityMemo() { return Panel1->memo(); }
     // The browser, once it has been opened; null before.
     TFPlaceBrowser *PlaceBrowser() const { return m_placeBrowser.get(); }
 

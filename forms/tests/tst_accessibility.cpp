@@ -186,6 +186,7 @@ void TestAccessibility::mainWindowControls_data()
 
 void TestAccessibility::mainWindowControls()
 {
+    m_window->abilityMemo(); // made when a reader connects, as a test has none
     checkControl(m_window.get());
 }
 

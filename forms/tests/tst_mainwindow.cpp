@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void movingOnClearsHiddenPlanetAndTalkButton();
     void hiddenPlanetInWindowFont();
     void memoBackgroundIsItsPanels();
+    void memoPanelDrawsWhatItsBoxDraws_data();
+    void memoPanelDrawsWhatItsBoxDraws();
     void tabOrderFollowsCheckedMode();
     void handlerErrorIsReportedWindowStays();
     void closeButtonClosesWindow();
@@ -162,8 +165,8 @@ void TestMainWindow::showKomaByName(const QString &name, int komaNo)
 
 QString TestMainWindow::labelText(const QString &name)
 {
-    if (auto *memo = w().findChild<QPlainTextEdit *>(name))
-        return memo->toPlainText();
+    if (name == u"mm_Ability"_s)
+        return w().Panel1->toPlainText(); // the box's text once it is made
     auto *label = w().findChild<QLabel *>(name);
     return label ? label->text() : u"<no control %1>"_s.arg(name);
 }
@@ -219,8 +222,7 @@ void TestMainWindow::placeholdersNeverPainted()
             if (event->type() == QEvent::Paint) {
                 const auto *label = qobject_cast<QLabel *>(watched);
                 const QString text =
-                    label ? label->text()
-                          : qobject_cast<QPlainTextEdit *>(watched->parent())->toPlainText();
+                    label ? label->text() : qobject_cast<TMemoPanel *>(watched)->toPlainText();
                 painted->append(text);
             }
             return false;
@@ -232,7 +234,7 @@ void TestMainWindow::placeholdersNeverPainted()
         u"l_AbilityJ"_s, u"l_Area1"_s,      u"l_Area2"_s,       u"l_Area3"_s,      u"l_Stage"_s};
     for (const QString &name : names)
         window.findChild<QLabel *>(name)->installEventFilter(&spy);
-    window.mm_Ability->viewport()->installEventFilter(&spy);
+    window.Panel1->installEventFilter(&spy);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!painted.isEmpty());
@@ -810,15 +812,44 @@ void TestMainWindow::memoBackgroundIsItsPanels()
 {
     // Beside the memo's text and past it: the panel around it and the memo's own empty part
     // must be one colour, or the memo shows as a faint rectangle.
+    const QPlainTextEdit *box = w().abilityMemo();
     const QImage shot = w().grab().toImage();
-    const QPoint memo = w().mm_Ability->mapTo(&w(), QPoint(0, 0));
-    const QPoint memoEmpty =
-        memo + QPoint(w().mm_Ability->width() - 2, w().mm_Ability->height() - 2);
-    const QPoint panelLeft = memo + QPoint(-3, w().mm_Ability->height() / 2);
-    const QPoint panelBelow =
-        memo + QPoint(w().mm_Ability->width() / 2, w().mm_Ability->height() + 2);
+    const QPoint memo = box->mapTo(&w(), QPoint(0, 0));
+    const QPoint memoEmpty = memo + QPoint(box->width() - 2, box->height() - 2);
+    const QPoint panelLeft = memo + QPoint(-3, box->height() / 2);
+    const QPoint panelBelow = memo + QPoint(box->width() / 2, box->height() + 2);
     QCOMPARE(QColor(shot.pixel(memoEmpty)), QColor(shot.pixel(panelLeft)));
     QCOMPARE(QColor(shot.pixel(memoEmpty)), QColor(shot.pixel(panelBelow)));
+}
+
+void TestMainWindow::memoPanelDrawsWhatItsBoxDraws_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one line") << u"공중에서 대쉬가 가능"_s;
+    QTest::newRow("wrapped at a blank")
+        << u"쓰러진 뒤에 한 번, 체력을 조금 남기고 바로 일어선다"_s;
+    QTest::newRow("wrapped inside a word") << QString(40, u'쾅');
+    QTest::newRow("more lines than fit")
+        << u"상대가 가까이 오면 저절로 막고, 막은 만큼 힘이 차오르며, 힘이 다 차면 한 번 크게 "
+           u"되받아친다. 그동안은 움직일 수 없다."_s;
+    QTest::newRow("paragraph break") << u"첫째 줄\n둘째 줄"_s;
+    QTest::newRow("Latin, kana and a blank at the end") << u"Speed UP スピードアップ "_s;
+}
+
+void TestMainWindow::memoPanelDrawsWhatItsBoxDraws()
+{
+    // Until something asks for the memo box, the panel draws the text; making the box, as a
+    // screen reader does when it connects, must not move a pixel.
+    QFETCH(QString, text);
+    m_window.reset();
+    TFZRSComaInfo window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Panel1->setPlainText(text);
+    QVERIFY(!window.Panel1->hasMemo());
+    const QImage drawn = window.Panel1->grab().toImage();
+    QCOMPARE(window.abilityMemo()->toPlainText(), text);
+    QCOMPARE(window.Panel1->grab().toImage(), drawn);
 }
 
 void TestMainWindow::tabOrderFollowsCheckedMode()
