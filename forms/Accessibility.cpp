@@ -314,8 +314,6 @@ void NameControls(Ui::TFZRSComaInfo &w)
 {
     NameButtons({
         {w.e_Name, u"이름 검색어"_s},
-        {w.cb_Appearance, u"출연작 목록"_s},
-        {w.cb_Ability, u"능력 목록"_s},
         // The captions are spaced out for the look; read without the blanks.
         {w.b_Search, u"검색"_s},
         {w.b_Place, u"장소"_s},
@@ -346,8 +344,13 @@ void NameControls(Ui::TFZRSComaInfo &w)
     // The hidden planet has no caption of its own: its text begins with the field's name.
     MarkValueLabel(w.l_HiddenArea);
     w.l_HiddenArea->setAccessibleDescription(u"숨겨진행성"_s);
-    AnnounceValueChanges(w.cb_Appearance);
-    AnnounceValueChanges(w.cb_Ability);
+}
+
+void NameDropDowns(QComboBox *series, QComboBox *ability)
+{
+    NameButtons({{series, u"출연작 목록"_s}, {ability, u"능력 목록"_s}});
+    AnnounceValueChanges(series);
+    AnnounceValueChanges(ability);
 }
 
 void NameControls(Ui::TFTalkComa &d)

@@ -27,6 +27,8 @@ void InstallAccessibleRoles();
 
 // Names every control of a window by its purpose and ties each value label to its caption.
 void NameControls(Ui::TFZRSComaInfo &window);
+// The main window's drop-down lists, as they are made.
+void NameDropDowns(QComboBox *series, QComboBox *ability);
 void NameControls(Ui::TFTalkComa &dialog);
 void NameControls(Ui::TFCopyright &box);
 

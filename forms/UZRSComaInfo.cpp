@@ -96,6 +96,16 @@ void FillItems(QComboBox *list, const QStringList &items)
     list->setCurrentIndex(-1);
 }
 
+QStringList SeriesTitles()
+{
+    return ColumnTexts(SeriesTable, KoreanTitle);
+}
+
+QStringList AbilityNames()
+{
+    return ColumnTexts(AbilityTable, KoreanName);
+}
+
 // The layout makes the pages of the search switcher without a parent and fills them before the
 // switcher takes them, so the name box on the first page lays out its text in the application's
 // font when it is made, loading a family the window never shows. While the controls are made,
@@ -187,22 +197,6 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     l_HiddenArea->setPalette(hidden);
     l_HiddenArea->setForegroundRole(QPalette::WindowText); // not ButtonText, as on button face
 
-    // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
-    // menu as tall as all its items instead; this asks every style for the list. A list's popup
-    // is prepared when it first opens, style included: a list whose style changes makes its
-    // popup at once, and most runs never open one.
-    auto *listPopups = new TListPopupStyle;
-    listPopups->setParent(this);
-    for (TDropDownList *list : {cb_Appearance, cb_Ability}) {
-        list->setPreparePopup([this, list, listPopups](QAbstractItemView *popup) {
-            GivePopupTheListFont(list, popup);
-            list->setStyle(listPopups);
-            // After the style: a new style makes the list choose its delegate again.
-            popup->setItemDelegate(new TGlyphRowDelegate(popup->itemDelegate(), popup));
-            // An open list has the keyboard in its popup's view; see eventFilter.
-            popup->installEventFilter(this);
-        });
-    }
     // The navy rule under the buttons: the panel's background, filled (a style sheet would do
     // the same at many times the cost).
     QPalette rule = Shape1->palette();
@@ -222,15 +216,89 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
                                    l_AbilityJ, l_Area1, l_Area2, l_Area3, l_Stage});
 
     connectHandlers();
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        makeDropDowns();
     RunGuarded([this] { FormCreate(this); });
 }
 
-TFZRSComaInfo::~TFZRSComaInfo() = default;
+TFZRSComaInfo::~TFZRSComaInfo()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void TFZRSComaInfo::accessibilityActiveChanged(bool active)
+{
+    // A reader finds the same window whenever it connects.
+    if (active)
+        makeDropDowns();
+}
+
+TDropDownList *TFZRSComaInfo::appearanceList()
+{
+    makeDropDowns();
+    return cb_Appearance;
+}
+
+TDropDownList *TFZRSComaInfo::abilityList()
+{
+    makeDropDowns();
+    return cb_Ability;
+}
+
+// As the layout would have made them, at the end of their pages' (empty) lists of controls and
+// right after the name box in the tab order, with everything the window does to them. Making
+// both lists and their items costs more at start-up than anything else the first frame does not
+// show.
+void TFZRSComaInfo::makeDropDowns()
+{
+    if (cb_Appearance)
+        return;
+    const WindowFontWhileMaking windowFont;
+    // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
+    // menu as tall as all its items instead; this asks every style for the list. A list's popup
+    // is prepared when it first opens, style included: a list whose style changes makes its
+    // popup at once, and most runs never open one.
+    auto *listPopups = new TListPopupStyle;
+    listPopups->setParent(this);
+    auto make = [&](QWidget *page, const QString &name, TListState &state) {
+        auto *list = new TDropDownList(page);
+        list->setObjectName(name);
+        list->setGeometry(2, 0, 151, 20);
+        list->setMaxVisibleItems(24);
+        list->setPreparePopup([this, list, listPopups](QAbstractItemView *popup) {
+            GivePopupTheListFont(list, popup);
+            list->setStyle(listPopups);
+            // After the style: a new style makes the list choose its delegate again.
+            popup->setItemDelegate(new TGlyphRowDelegate(popup->itemDelegate(), popup));
+            // An open list has the keyboard in its popup's view; see eventFilter.
+            popup->installEventFilter(this);
+        });
+        // Key presses are seen before the list's own handling; see eventFilter.
+        list->installEventFilter(this);
+        if (state.items)
+            FillItems(list, state.items());
+        chooseItem(list, state, state.current);
+        list->show();
+        return list;
+    };
+    cb_Appearance = make(Appearance, u"cb_Appearance"_s, m_appearanceState);
+    cb_Ability = make(Ability, u"cb_Ability"_s, m_abilityState);
+    setTabOrder(e_Name, cb_Appearance);
+    setTabOrder(cb_Appearance, cb_Ability);
+    NameDropDowns(cb_Appearance, cb_Ability);
+    // The lists' change: every selection made from code is signal-blocked, so what arrives here
+    // is the user's.
+    connect(cb_Appearance, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded([this] { cb_AppearanceChange(cb_Appearance); }); });
+    connect(cb_Ability, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded([this] { cb_AbilityChange(cb_Ability); }); });
+}
 
 TDropDownList *TFZRSComaInfo::listOfPopup(const QObject *object) const
 {
     for (TDropDownList *list : {cb_Appearance, cb_Ability}) {
-        if (object && object == list->preparedView())
+        if (object && list && object == list->preparedView())
             return list;
     }
     return nullptr;
@@ -245,12 +313,6 @@ void TFZRSComaInfo::connectHandlers()
         if (on)
             RunGuarded([&] { uf_RadioButtonClick(button); });
     });
-    // The drop-down lists' change: every selection made from code is signal-blocked, so what
-    // arrives here is the user's.
-    connect(cb_Appearance, &QComboBox::currentIndexChanged, this,
-            [this] { RunGuarded([this] { cb_AppearanceChange(cb_Appearance); }); });
-    connect(cb_Ability, &QComboBox::currentIndexChanged, this,
-            [this] { RunGuarded([this] { cb_AbilityChange(cb_Ability); }); });
     connect(b_Search, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
             b_SearchClick(b_Search);
@@ -280,12 +342,10 @@ void TFZRSComaInfo::connectHandlers()
         place->setCursor(Qt::PointingHandCursor);
     }
 
-    // Key presses are seen before the control's own handling. An open drop-down list has the
-    // keyboard in its popup view, which is watched from before it first opens (see the
-    // constructor).
-    for (QObject *watched : {static_cast<QObject *>(e_Name), static_cast<QObject *>(cb_Appearance),
-                             static_cast<QObject *>(cb_Ability)})
-        watched->installEventFilter(this);
+    // Key presses are seen before the control's own handling; so they are in the drop-down
+    // lists (makeDropDowns). An open list has the keyboard in its popup view, which is watched
+    // from before it first opens.
+    e_Name->installEventFilter(this);
     // The arrow keys move between the mode buttons; see eventFilter.
     for (QAbstractButton *button : m_modeGroup->buttons())
         button->installEventFilter(this);
@@ -440,12 +500,8 @@ void TFZRSComaInfo::ResetSearch()
         uf_RadioButtonClick(rb_Name);
     }
     emptyNameQuery();
-    {
-        const QSignalBlocker blockAppearance(cb_Appearance);
-        const QSignalBlocker blockAbility(cb_Ability);
-        cb_Appearance->setCurrentIndex(0);
-        cb_Ability->setCurrentIndex(0);
-    }
+    chooseItem(cb_Appearance, m_appearanceState, 0);
+    chooseItem(cb_Ability, m_abilityState, 0);
     ClearResults();
     ClearDetail();
 }
@@ -498,12 +554,35 @@ void TFZRSComaInfo::ClearDetail()
 
 void TFZRSComaInfo::FillAppearanceItems()
 {
-    FillItems(cb_Appearance, ColumnTexts(SeriesTable, KoreanTitle));
+    fillList(cb_Appearance, m_appearanceState, SeriesTitles);
 }
 
 void TFZRSComaInfo::FillAbilityItems()
 {
-    FillItems(cb_Ability, ColumnTexts(AbilityTable, KoreanName));
+    fillList(cb_Ability, m_abilityState, AbilityNames);
+}
+
+void TFZRSComaInfo::fillList(TDropDownList *list, TListState &state, QStringList (*items)())
+{
+    if (list)
+        FillItems(list, items());
+    else
+        state = {items, -1};
+}
+
+void TFZRSComaInfo::chooseItem(TDropDownList *list, TListState &state, int index)
+{
+    if (!list) {
+        state.current = index;
+        return;
+    }
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(index);
+}
+
+int TFZRSComaInfo::chosenItem(const TDropDownList *list, const TListState &state)
+{
+    return list ? list->currentIndex() : state.current;
 }
 
 void TFZRSComaInfo::uf_RadioButtonClick(QAbstractButton *sender)
@@ -520,10 +599,10 @@ void TFZRSComaInfo::uf_RadioButtonClick(QAbstractButton *sender)
         e_Name->setFocus(Qt::OtherFocusReason);
         break;
     case 1:
-        cb_Appearance->setFocus(Qt::OtherFocusReason);
+        appearanceList()->setFocus(Qt::OtherFocusReason);
         break;
     case 2:
-        cb_Ability->setFocus(Qt::OtherFocusReason);
+        abilityList()->setFocus(Qt::OtherFocusReason);
         cb_AbilityChange(nullptr);
         break;
     }
@@ -546,7 +625,7 @@ void TFZRSComaInfo::cb_AppearanceChange(QObject *)
 void TFZRSComaInfo::cb_AbilityChange(QObject *)
 {
     SetStatusText(*sbar_Msg, 0,
-                  AbilityTable.at(cb_Ability->currentIndex())[Description].toString());
+                  AbilityTable.at(chosenItem(cb_Ability, m_abilityState))[Description].toString());
     b_SearchClick(nullptr);
 }
 
@@ -561,8 +640,8 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     const auto mode = static_cast<SearchMode>(nb_Search->currentIndex());
     if (mode == SearchMode::ByName)
         commitNameComposition();
-    const int itemIndex = mode == SearchMode::BySeries    ? cb_Appearance->currentIndex()
-                          : mode == SearchMode::ByAbility ? cb_Ability->currentIndex()
+    const int itemIndex = mode == SearchMode::BySeries ? chosenItem(cb_Appearance, m_appearanceState)
+                          : mode == SearchMode::ByAbility ? chosenItem(cb_Ability, m_abilityState)
                                                           : -1;
     // Each koma's name and number as list texts, made once and shared by every search after.
     // Both lie in the program's constant data, which the strings use in place.

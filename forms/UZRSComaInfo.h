@@ -4,6 +4,7 @@
 #include "TextList.h"
 #include "ui_UZRSComaInfo.h"
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +21,9 @@ class TFPlaceBrowser;
 // detail panel of the selected koma on the right and the status bar along the bottom. The
 // controls are the named members of the Designer layout; the handlers carry the names of the
 // control and the event they answer, and run one another directly from code.
-class TFZRSComaInfo : public QWidget, public Ui::TFZRSComaInfo
+class TFZRSComaInfo : public QWidget,
+                      public Ui::TFZRSComaInfo,
+                      private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -39,6 +42,15 @@ public:
     // The list box beside lb_List that is never visible: at each position the koma number of
     // the lb_List entry at the same position, as decimal text. Emptied and filled with lb_List.
     TTextList lb_IdxList;
+    // The drop-down lists of the series and ability modes, on the second and third page of
+    // nb_Search. They are made together the first time one is needed: as their mode is chosen,
+    // when a screen reader is there or connects, or through the accessors. Null until then;
+    // what code did to them meanwhile (filling them, choosing an item) is kept and given to them
+    // as they are made.
+    TDropDownList *cb_Appearance = nullptr;
+    TDropDownList *cb_Ability = nullptr;
+    TDropDownList *appearanceList();
+    TDropDownList *abilityList();
 
     // The koma number beside the selected entry of lb_List, or -1 when nothing is selected.
     // Throws EConvertError if the parallel list held something that is not a number.
@@ -91,6 +103,20 @@ private:
     void commitNameComposition();
     // The drop-down list whose popup view `object` is (a popup that has opened), or null.
     TDropDownList *listOfPopup(const QObject *object) const;
+    void accessibilityActiveChanged(bool active) override;
+    void makeDropDowns();
+    // What a drop-down list not yet made is to show when it is made: its items, if it has been
+    // filled, and the item chosen.
+    struct TListState
+    {
+        QStringList (*items)() = nullptr;
+        int current = -1;
+    };
+    void fillList(TDropDownList *list, TListState &state, QStringList (*items)());
+    void chooseItem(TDropDownList *list, TListState &state, int index);
+    static int chosenItem(const TDropDownList *list, const TListState &state);
+    TListState m_appearanceState;
+    TListState m_abilityState;
     void SetLabel(QLabel *label, const QString &text);
 
     // A value label's size when blank and for the last text it was measured for (SetLabel).

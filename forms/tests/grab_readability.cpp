@@ -76,11 +76,11 @@ int main(int argc, char *argv[])
     QTimer::singleShot(300, &window, [&] {
         if (scene == u"dropdown") {
             window.rb_Ability->click();
-            window.cb_Ability->showPopup();
+            window.abilityList()->showPopup();
             QTimer::singleShot(300, &window, [&] {
                 // The window with the open list drawn over it where it opened.
                 QPixmap picture = window.grab();
-                QWidget *popup = window.cb_Ability->view();
+                QWidget *popup = window.abilityList()->view();
                 QPainter painter(&picture);
                 const QRect place(window.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))),
                                   popup->size());
@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
                 painter.drawPixmap(place.topLeft(), popup->grab());
                 painter.end();
                 ok = SavePicture(picture, out.filePath(u"ability-dropdown.png"_s));
-                window.cb_Ability->hidePopup();
+                window.abilityList()->hidePopup();
                 window.close();
             });
             return;

@@ -186,7 +186,9 @@ void TestAccessibility::mainWindowControls_data()
 
 void TestAccessibility::mainWindowControls()
 {
-    m_window->abilityMemo(); // made when a reader connects, as a test has none
+    // Made when a reader connects; a test has none.
+    m_window->abilityMemo();
+    m_window->appearanceList();
     checkControl(m_window.get());
 }
 
@@ -362,11 +364,11 @@ void TestAccessibility::searchResultToldWhereTheKeyboardIs()
     // old result; the drop-down list and its shown item tell the new one.
     QTest::mouseClick(m_window->rb_Appearance, Qt::LeftButton, {},
                       QPoint(7, m_window->rb_Appearance->height() / 2));
-    QVERIFY(m_window->cb_Appearance->hasFocus());
+    QVERIFY(m_window->appearanceList()->hasFocus());
     const QString series0 = u"찾은 코마 17개, 첫째 세나"_s;
     QCOMPARE(Iface(m_window->e_Name)->text(QAccessible::Description), QString());
-    QCOMPARE(Iface(m_window->cb_Appearance)->text(QAccessible::Description), series0);
-    QCOMPARE(m_window->cb_Appearance->itemData(0, Qt::AccessibleDescriptionRole).toString(),
+    QCOMPARE(Iface(m_window->appearanceList())->text(QAccessible::Description), series0);
+    QCOMPARE(m_window->appearanceList()->itemData(0, Qt::AccessibleDescriptionRole).toString(),
              series0);
 
     // The search button, clicked, takes the keyboard and the result; the drop-down item lets go
@@ -376,7 +378,7 @@ void TestAccessibility::searchResultToldWhereTheKeyboardIs()
     QTest::mouseClick(m_window->b_Search, Qt::LeftButton);
     QCOMPARE(Iface(m_window->b_Search)->text(QAccessible::Description),
              u"찾은 코마 305개, 첫째 세나"_s);
-    QCOMPARE(m_window->cb_Appearance->itemData(0, Qt::AccessibleDescriptionRole), QVariant());
+    QCOMPARE(m_window->appearanceList()->itemData(0, Qt::AccessibleDescriptionRole), QVariant());
     search(u"없는이름"_s);
     QCOMPARE(Iface(notice)->text(QAccessible::Name), u"찾은 코마 없음"_s);
 }

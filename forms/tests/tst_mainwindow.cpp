@@ -191,11 +191,14 @@ void TestMainWindow::firstShowState()
     QVERIFY(!(Qt::InputMethodHints(w().e_Name->inputMethodQuery(Qt::ImHints).toInt()) &
               (Qt::ImhPreferLatin | Qt::ImhLatinOnly)));
     QVERIFY(m_contactLine.contains(u"@example.com"_s));
-    QCOMPARE(w().cb_Appearance->currentText(), u"아이실드21"_s);
-    QCOMPARE(w().cb_Appearance->count(), SeriesCount);
-    QCOMPARE(w().cb_Ability->currentText(), u"투쟁심"_s);
-    QCOMPARE(w().cb_Ability->count(), AbilityCount);
-    QCOMPARE(w().cb_Ability->itemText(41), u"공중대쉬"_s);
+    // The drop-down lists are made as they are asked for, with the items and the choice that
+    // the start gave them.
+    QVERIFY(!w().cb_Appearance && !w().cb_Ability);
+    QCOMPARE(w().appearanceList()->currentText(), u"아이실드21"_s);
+    QCOMPARE(w().appearanceList()->count(), SeriesCount);
+    QCOMPARE(w().abilityList()->currentText(), u"투쟁심"_s);
+    QCOMPARE(w().abilityList()->count(), AbilityCount);
+    QCOMPARE(w().abilityList()->itemText(41), u"공중대쉬"_s);
 
     QCOMPARE(w().lb_List->count(), KomaCount);
     QCOMPARE(w().lb_List->item(35)->text(), u"쿄코"_s);
@@ -325,7 +328,7 @@ void TestMainWindow::searchAgainSelectsFirstHit()
     QFETCH(bool, byButton);
 
     QRadioButton *buttons[] = {w().rb_Name, w().rb_Appearance, w().rb_Ability};
-    QWidget *queries[] = {w().e_Name, w().cb_Appearance, w().cb_Ability};
+    QWidget *queries[] = {w().e_Name, w().appearanceList(), w().abilityList()};
     if (mode != 0)
         clickRadio(buttons[mode]);
     const QList<int> hits = listedKoma();
@@ -420,7 +423,7 @@ void TestMainWindow::modeSwitchRightAfterStart()
     QFETCH(QString, statusText);
 
     QRadioButton *button = mode == 1 ? w().rb_Appearance : w().rb_Ability;
-    QComboBox *query = mode == 1 ? w().cb_Appearance : w().cb_Ability;
+    QComboBox *query = mode == 1 ? w().appearanceList() : w().abilityList();
     clickRadio(button);
 
     QVERIFY(button->isChecked());
@@ -491,16 +494,16 @@ void TestMainWindow::dropDownChangeSearches()
     // Series by keyboard: each arrow press is a change, the last one decides.
     clickRadio(w().rb_Appearance);
     for (int i = 0; i < 8; ++i)
-        QTest::keyClick(w().cb_Appearance, Qt::Key_Down);
-    QCOMPARE(w().cb_Appearance->currentText(), u"스페이스 코브라"_s);
+        QTest::keyClick(w().appearanceList(), Qt::Key_Down);
+    QCOMPARE(w().appearanceList()->currentText(), u"스페이스 코브라"_s);
     QCOMPARE(listedKoma(), (QList<int>{81, 82, 83}));
     QCOMPARE(labelText(u"l_Name"_s), u"코브라"_s);
     QCOMPARE(status(), m_contactLine);
 
     // Ability: the new ability's description replaces the status text before the search.
     clickRadio(w().rb_Ability);
-    QTest::keyClick(w().cb_Ability, Qt::Key_End);
-    QCOMPARE(w().cb_Ability->currentIndex(), 41);
+    QTest::keyClick(w().abilityList(), Qt::Key_End);
+    QCOMPARE(w().abilityList()->currentIndex(), 41);
     QCOMPARE(status(), u"공중에서 대쉬가 가능"_s);
     QVERIFY(!listedKoma().isEmpty());
     QCOMPARE(listedKoma().front(), 0);
@@ -520,7 +523,7 @@ void TestMainWindow::arrowKeysSwitchModeLikeTheMouse()
     QTest::keyClick(w().rb_Name, Qt::Key_Right);
     QVERIFY(w().rb_Appearance->isChecked());
     QCOMPARE(listedKoma().size(), 17);
-    QVERIFY(w().cb_Appearance->hasFocus());
+    QVERIFY(w().appearanceList()->hasFocus());
 
     w().rb_Appearance->setFocus();
     QTest::keyClick(w().rb_Appearance, Qt::Key_Left);
@@ -533,7 +536,7 @@ void TestMainWindow::arrowKeysSwitchModeLikeTheMouse()
     w().rb_Name->setFocus();
     QTest::keyClick(w().rb_Name, Qt::Key_Up);
     QVERIFY(w().rb_Ability->isChecked());
-    QVERIFY(w().cb_Ability->hasFocus());
+    QVERIFY(w().abilityList()->hasFocus());
     QCOMPARE(listedKoma().size(), 6);
     QCOMPARE(status(), AbilityTable[0][Description].toString());
 }
@@ -541,28 +544,28 @@ void TestMainWindow::arrowKeysSwitchModeLikeTheMouse()
 void TestMainWindow::openDropDownShowsUpTo24Items()
 {
     clickRadio(w().rb_Appearance);
-    w().cb_Appearance->showPopup();
-    QAbstractItemView *view = w().cb_Appearance->view();
+    w().appearanceList()->showPopup();
+    QAbstractItemView *view = w().appearanceList()->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     int visible = 0;
-    for (int row = 0; row < w().cb_Appearance->count(); ++row)
+    for (int row = 0; row < w().appearanceList()->count(); ++row)
         visible +=
             view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0)));
     QCOMPARE(visible, 24);
-    w().cb_Appearance->hidePopup();
+    w().appearanceList()->hidePopup();
 }
 
 void TestMainWindow::enterInOpenDropDown()
 {
     clickRadio(w().rb_Appearance);
-    w().cb_Appearance->showPopup();
-    QAbstractItemView *view = w().cb_Appearance->view();
+    w().appearanceList()->showPopup();
+    QAbstractItemView *view = w().appearanceList()->view();
     QTRY_VERIFY(view->isVisible());
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
 
     QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(w().cb_Appearance->currentIndex(), 1);
+    QCOMPARE(w().appearanceList()->currentIndex(), 1);
     QCOMPARE(listedKoma(), (QList<int>{17, 18, 19, 20}));
     QCOMPARE(selectedRow(), 0);
 }
@@ -573,8 +576,8 @@ void TestMainWindow::enterInOpenDropDownSeenBeforeListCloses()
     // again: with the lists emptied beforehand, the first search shows at the moment the list
     // closes.
     clickRadio(w().rb_Appearance);
-    w().cb_Appearance->showPopup();
-    QAbstractItemView *view = w().cb_Appearance->view();
+    w().appearanceList()->showPopup();
+    QAbstractItemView *view = w().appearanceList()->view();
     QTRY_VERIFY(view->isVisible());
     QTest::keyClick(view, Qt::Key_Down);
     w().ClearResults();
@@ -601,16 +604,16 @@ void TestMainWindow::enterInOpenDropDownSeenBeforeListCloses()
 
     QCOMPARE(listedAtClose, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     QCOMPARE(searches, 2); // the key's search, then the change's; the key is seen once
-    QCOMPARE(w().cb_Appearance->currentIndex(), 1);
+    QCOMPARE(w().appearanceList()->currentIndex(), 1);
     QCOMPARE(listedKoma(), (QList<int>{17, 18, 19, 20}));
 }
 
 void TestMainWindow::resetFromAbilityMode()
 {
     clickRadio(w().rb_Appearance);
-    QTest::keyClick(w().cb_Appearance, Qt::Key_End);
+    QTest::keyClick(w().appearanceList(), Qt::Key_End);
     clickRadio(w().rb_Ability);
-    QTest::keyClick(w().cb_Ability, Qt::Key_End);
+    QTest::keyClick(w().abilityList(), Qt::Key_End);
     w().lb_List->setFocus();
     QTest::keyClick(w().lb_List, Qt::Key_Down);
 
@@ -622,8 +625,8 @@ void TestMainWindow::resetFromAbilityMode()
     QVERIFY(w().e_Name->text().isEmpty());
     QVERIFY(w().e_Name->hasFocus());
     QCOMPARE(status(), m_contactLine); // selecting ability 0 from code is no change event
-    QCOMPARE(w().cb_Appearance->currentIndex(), 0);
-    QCOMPARE(w().cb_Ability->currentIndex(), 0);
+    QCOMPARE(w().appearanceList()->currentIndex(), 0);
+    QCOMPARE(w().abilityList()->currentIndex(), 0);
     QCOMPARE(w().lb_List->count(), KomaCount);
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(labelText(u"l_Name"_s), u"세나"_s);
@@ -789,7 +792,7 @@ void TestMainWindow::movingOnClearsHiddenPlanetAndTalkButton()
     // Series 5: koma 43 and 44 have talk lines, 45 has none.
     clickRadio(w().rb_Appearance);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(w().cb_Appearance, Qt::Key_Down);
+        QTest::keyClick(w().appearanceList(), Qt::Key_Down);
     QCOMPARE(listedKoma().front(), 43);
     QVERIFY(w().b_TalkComa->isVisible());
     w().lb_List->setFocus();
@@ -869,7 +872,7 @@ void TestMainWindow::tabOrderFollowsCheckedMode()
     // In the ability mode the first hit, koma 85, has talk lines: the talk button joins the
     // chain while it is visible, and the ability button takes the name button's place.
     clickRadio(w().rb_Ability);
-    QVERIFY(w().cb_Ability->hasFocus());
+    QVERIFY(w().abilityList()->hasFocus());
     QVERIFY(w().b_TalkComa->isVisible());
     QCOMPARE(chain(8),
              (QStringList{u"b_Search"_s, u"b_Clear"_s, u"b_Close"_s, u"b_About"_s, u"b_TalkComa"_s,

@@ -428,8 +428,8 @@ void TestReadability::rowsHoldTheirGlyphs()
     };
     check(w().lb_List, KomaCount, 0);
     for (auto [button, list, count] :
-         {std::tuple{w().rb_Appearance, w().cb_Appearance, SeriesCount},
-          std::tuple{w().rb_Ability, w().cb_Ability, AbilityCount}}) {
+         {std::tuple{w().rb_Appearance, w().appearanceList(), SeriesCount},
+          std::tuple{w().rb_Ability, w().abilityList(), AbilityCount}}) {
         button->click();
         list->showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));
