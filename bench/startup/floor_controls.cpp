@@ -7,7 +7,8 @@
 // boxes' picture is read as the PNG it is, as the viewer does both; a floor that paid for a font or image plug-ins the viewer never loads would not be
 // a floor.
 // Built a second time with ZRS_FIRST_FRAME_ONLY=1: only what the first frame shows, without the
-// hidden list of numbers, the two drop-down pages and the talk button (hidden for the first koma).
+// hidden list of numbers, the two drop-down lists and the talk button (hidden for the first
+// koma), and with the ability description as a label, not a memo box.
 // And a third time with ZRS_WITH_CONTENT=1 as well: that first frame from a program file that
 // carries the viewer's built-in content (the face set, 2.6 MB, and the tables), showing the first
 // koma's face, the names and the first koma's values read from there, as the viewer's first
@@ -162,9 +163,17 @@ int main(int argc, char *argv[])
     if (!FirstFrameOnly)
         place<QPushButton>(info, 59, 38, 49, 19, u"대화"_s)->hide();
     auto *ability = place<QGroupBox>(info, 6, 62, 315, 80, u"능력정보"_s);
-    auto *memo = place<QPlainTextEdit>(ability, 79, 50, 230, 24);
-    memo->setReadOnly(true);
-    memo->setPlainText(value.memo);
+    // The first frame shows the description as text only: the viewer makes its memo box when a
+    // screen reader or the code asks for it, and draws the text meanwhile.
+    if (FirstFrameOnly) {
+        auto *memo = place<QLabel>(ability, 79, 50, 230, 24, value.memo);
+        memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        memo->setWordWrap(true);
+    } else {
+        auto *memo = place<QPlainTextEdit>(ability, 79, 50, 230, 24);
+        memo->setReadOnly(true);
+        memo->setPlainText(value.memo);
+    }
     auto *where = place<QGroupBox>(info, 6, 147, 315, 113, u"코마획득정보"_s);
     const struct
     {
