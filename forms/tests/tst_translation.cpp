@@ -35,16 +35,23 @@ void TestTranslation::toolkitTextsFollowTheLocale_data()
     QTest::addColumn<QLocale::Language>("installed");
     QTest::addColumn<QString>("undo");
     QTest::addColumn<QString>("ok");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
 
     // A locale without a catalogue (C, as under a bare login or a service) gets Korean.
     QTest::newRow("C falls back to Korean")
-        << QLocale::c() << false << QLocale::Korean << u"실행 취소(&U)"_s << u"확인"_s;
+        << QLocale::c() << false << QLocale::Korean << u"실행 취소(&U)"_s << u"확인"_s
+        << Qt::LeftToRight;
     QTest::newRow("Korean") << QLocale(u"ko_KR"_s) << false << QLocale::Korean << u"실행 취소(&U)"_s
-                            << u"확인"_s;
-    QTest::newRow("English keeps its catalogue")
-        << QLocale(u"en_US"_s) << false << QLocale::English << u"&Undo"_s << u"OK"_s;
+                            << u"확인"_s << Qt::LeftToRight;
+    QTest::newRow("English keeps its catalogue") << QLocale(u"en_US"_s) << false << QLocale::English
+                                                 << u"&Undo"_s << u"OK"_s << Qt::LeftToRight;
+    // Written right to left, as its catalogue says.
+    QTest::newRow("Arabic keeps its catalogue")
+        << QLocale(u"ar_EG"_s) << false << QLocale::Arabic << u"&تراجع"_s
+        << u"\u062D\u0633\u0646\u064B\u0627"_s << Qt::RightToLeft;
     // No catalogue installed at all: the toolkit's built-in English, and nothing breaks.
-    QTest::newRow("none installed") << QLocale::c() << true << QLocale::C << u"&Undo"_s << u"OK"_s;
+    QTest::newRow("none installed") << QLocale::c() << true << QLocale::C << u"&Undo"_s << u"OK"_s
+                                    << Qt::LeftToRight;
 }
 
 void TestTranslation::toolkitTextsFollowTheLocale()
@@ -54,6 +61,7 @@ void TestTranslation::toolkitTextsFollowTheLocale()
     QFETCH(QLocale::Language, installed);
     QFETCH(QString, undo);
     QFETCH(QString, ok);
+    QFETCH(Qt::LayoutDirection, direction);
 
     QTemporaryDir empty;
     QCOMPARE(InstallToolkitTranslation(locale, emptyFolder ? empty.path() : QString()).language(),
@@ -64,6 +72,7 @@ void TestTranslation::toolkitTextsFollowTheLocale()
     QCOMPARE(menu->actions().constFirst()->text().section(u'\t', 0, 0), undo);
     QMessageBox box(QMessageBox::Warning, u"t"_s, u"t"_s, QMessageBox::Ok);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
 }
 
 // The about box's caption and button are quoted in English and are not the toolkit's to change.
