@@ -254,7 +254,6 @@ void TFZRSComaInfo::makeDropDowns()
 {
     if (cb_Appearance)
         return;
-    const WindowFontWhileMaking windowFont;
     // An open drop-down list shows up to 24 items as a scrolling list. Some styles open it as a
     // menu as tall as all its items instead; this asks every style for the list. A list's popup
     // is prepared when it first opens, style included: a list whose style changes makes its
