@@ -59,15 +59,22 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
+    // A lock and a flag rather than std::call_once, whose thread-local state would make the
+    // program link against the dynamic loader itself.
     const QTranslator &opened() const
     {
-        std::call_once(m_opening, [this] { (void)m_catalogue.load(m_file); });
+        const std::lock_guard lock(m_opening);
+        if (!m_opened) {
+            (void)m_catalogue.load(m_file);
+            m_opened = true;
+        }
         return m_catalogue;
     }
 
     const QString m_file;
     const bool m_rightToLeft;
-    mutable std::once_flag m_opening;
+    mutable std::mutex m_opening;
+    mutable bool m_opened = false;
     mutable QTranslator m_catalogue;
 };
 
