@@ -8,7 +8,8 @@
 // a floor.
 // Built a second time with ZRS_FIRST_FRAME_ONLY=1: only what the first frame shows, without the
 // hidden list of numbers, the two drop-down lists and the talk button (hidden for the first
-// koma), and with the ability description as a label, not a memo box.
+// koma), with the ability description as a label, not a memo box, and with the font configuration
+// read on a second thread, as the viewer reads it.
 // And a third time with ZRS_WITH_CONTENT=1 as well: that first frame from a program file that
 // carries the viewer's built-in content (the face set, 2.6 MB, and the tables), showing the first
 // koma's face, the names and the first koma's values read from there, as the viewer's first
@@ -32,6 +33,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "FontSetUp.h"
 #include "NumberedTexts.h"
 #include "StylePicture.h"
 
@@ -45,6 +47,7 @@
 #endif
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -81,8 +84,14 @@ QLabel *label(QWidget *parent, int x, int y, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // The first frame as cheaply as the viewer makes it: the font configuration is read on a
+    // second thread while the application connects to the display.
+    std::optional<TFontSetUp> fontSetUp;
+    if (FirstFrameOnly)
+        fontSetUp.emplace();
     QApplication application(argc, argv);
     PreloadGroupBoxPicture();
+    fontSetUp.reset();
     // The window font as the application's: a line edit lays out its text while it is made,
     // before it takes its parent's font, and would load the default face for nothing.
     QFont font(u"NanumGothicCoding"_s);
