@@ -1,37 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "MemoPanel.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextLine>
 #include <QTextOption>
 
 #include <climits>
 #include <cmath>
 
-TMemoPanel::TMemoPanel(QWidget *parent) : QFrame(parent)
-{
-    QAccessible::installActivationObserver(this);
-}
-
-TMemoPanel::~TMemoPanel()
-{
-    QAccessible::removeActivationObserver(this);
-}
-
 void TMemoPanel::nameMemo(const QString &objectName, const QString &accessibleName)
 {
     m_objectName = objectName;
     m_accessibleName = accessibleName;
-    if (QAccessible::isActive())
-        memo();
-}
-
-void TMemoPanel::accessibilityActiveChanged(bool active)
-{
-    if (active)
-        memo();
 }
 
 void TMemoPanel::setPlainText(const QString &text)

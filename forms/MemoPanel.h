@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAccessible>
 #include <QFrame>
 #include <QString>
 #include <QTextLayout>
@@ -14,21 +13,17 @@ class QPlainTextEdit;
 // The panel of a read-only, plain-text memo box that fills it. The box is disabled with its
 // panel, takes no focus, no mouse and has no scroll bars, so that only a screen reader (which
 // reads it as an edit box) could tell it from its text drawn on the panel. So the panel draws the
-// text itself, laid out as the box lays it out, and makes the box only when something needs it:
-// a reader that is there or connects, or code that asks for it (`memo()`). Until then a start
-// costs a text layout instead of the box's document, its layout and its scroll bars.
-class TMemoPanel : public QFrame, private QAccessible::ActivationObserver
+// text itself, laid out as the box lays it out, and makes the box only when something asks for it
+// (`memo()`: the window does as a reader connects). Until then a start costs a text layout instead
+// of the box's document, its layout and its scroll bars.
+class TMemoPanel : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit TMemoPanel(QWidget *parent = nullptr);
-    ~TMemoPanel() override;
-    TMemoPanel(const TMemoPanel &) = delete;
-    TMemoPanel &operator=(const TMemoPanel &) = delete;
+    using QFrame::QFrame;
 
-    // The names the box is made with, for code and for readers. A reader that is there already
-    // gets the box now.
+    // The names the box is made with, for code and for readers.
     void nameMemo(const QString &objectName, const QString &accessibleName);
     void setPlainText(const QString &text);
     QString toPlainText() const;
@@ -43,7 +38,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void accessibilityActiveChanged(bool active) override;
     void layOut();
 
     QString m_text;

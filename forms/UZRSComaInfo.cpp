@@ -35,7 +35,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -218,7 +217,7 @@ TFZRSComaInfo::TFZRSComaInfo(QWidget *parent)
     connectHandlers();
     QAccessible::installActivationObserver(this);
     if (QAccessible::isActive())
-        makeDropDowns();
+        makeForReader();
     RunGuarded([this] { FormCreate(this); });
 }
 
@@ -229,9 +228,16 @@ TFZRSComaInfo::~TFZRSComaInfo()
 
 void TFZRSComaInfo::accessibilityActiveChanged(bool active)
 {
-    // A reader finds the same window whenever it connects.
     if (active)
-        makeDropDowns();
+        makeForReader();
+}
+
+// The controls made only when needed, all of which a reader finds in the window: made as one
+// connects, or at once when one is there, it finds the same window whenever it connects.
+void TFZRSComaInfo::makeForReader()
+{
+    makeDropDowns();
+    Panel1->memo();
 }
 
 TDropDownList *TFZRSComaInfo::appearanceList()
@@ -639,7 +645,8 @@ void TFZRSComaInfo::b_SearchClick(QObject *)
     const auto mode = static_cast<SearchMode>(nb_Search->currentIndex());
     if (mode == SearchMode::ByName)
         commitNameComposition();
-    const int itemIndex = mode == SearchMode::BySeries ? chosenItem(cb_Appearance, m_appearanceState)
+    const int itemIndex = mode == SearchMode::BySeries
+                              ? chosenItem(cb_Appearance, m_appearanceState)
                           : mode == SearchMode::ByAbility ? chosenItem(cb_Ability, m_abilityState)
                                                           : -1;
     // Each koma's name and number as list texts, made once and shared by every search after.

@@ -84,8 +84,8 @@ public:
     // list, the number list, the detail panel and the talk button agree, and the list has the
     // keyboard.
     void ChooseKoma(int komaNo);
-    // The memo box of the ability description. Made on the first call; until then, and without a
-    // screen reader, its panel draws the text.
+    // The memo box of the ability description. Made on the first call or as a screen reader
+    // connects; until then its panel draws the text.
     QPlainTextEdit *abilityMemo() { return Panel1->memo(); }
     // The browser, once it has been opened; null before.
     TFPlaceBrowser *PlaceBrowser() const { return m_placeBrowser.get(); }
@@ -104,6 +104,7 @@ private:
     // The drop-down list whose popup view `object` is (a popup that has opened), or null.
     TDropDownList *listOfPopup(const QObject *object) const;
     void accessibilityActiveChanged(bool active) override;
+    void makeForReader();
     void makeDropDowns();
     // What a drop-down list not yet made is to show when it is made: its items, if it has been
     // filled, and the item chosen.

@@ -185,7 +185,6 @@ void TestBaseLib::particle()
     QCOMPARE(WithParticle(word, Particle::Topic), word + forms.first());
 }
 
-QTEST_APPLESS_MAIN(TestBaseLib)
 // Every digit count and the ends of the run, each text apart from its neighbours.
 void TestBaseLib::numberedTexts()
 {
@@ -198,4 +197,5 @@ void TestBaseLib::numberedTexts()
     QCOMPARE(ConstantText(texts[12]), u"코마12"_s);
 }
 
+QTEST_APPLESS_MAIN(TestBaseLib)
 #include "tst_baselib.moc"
