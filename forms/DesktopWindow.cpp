@@ -52,20 +52,43 @@ xcb_connection_t *X11Connection()
 
 template <typename T> using XReply = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+// Every reply waited for is a round trip to the server, so requests are sent before any of
+// their replies is read: the server answers in order, and the first wait brings them all.
+xcb_intern_atom_cookie_t InternAtom(xcb_connection_t *connection, const char *name)
 {
-    const XReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
-        &std::free);
+    return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+}
+
+xcb_atom_t AtomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
+    const XReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr),
+                                                &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
+struct TFrameAtoms
 {
-    const XReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
-    return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+    xcb_atom_t request = XCB_ATOM_NONE;   // _NET_REQUEST_FRAME_EXTENTS
+    xcb_atom_t extents = XCB_ATOM_NONE;   // _NET_FRAME_EXTENTS
+    xcb_atom_t supported = XCB_ATOM_NONE; // _NET_SUPPORTED
+};
+
+// The server keeps an atom for as long as it runs: they are asked for once (again only if the
+// server did not answer).
+const TFrameAtoms &FrameAtoms(xcb_connection_t *connection)
+{
+    static TFrameAtoms atoms;
+    if (atoms.request == XCB_ATOM_NONE || atoms.extents == XCB_ATOM_NONE ||
+        atoms.supported == XCB_ATOM_NONE) {
+        const xcb_intern_atom_cookie_t request =
+            InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_intern_atom_cookie_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
+        const xcb_intern_atom_cookie_t supported = InternAtom(connection, "_NET_SUPPORTED");
+        atoms.request = AtomOf(connection, request);
+        atoms.extents = AtomOf(connection, extents);
+        atoms.supported = AtomOf(connection, supported);
+    }
+    return atoms;
 }
 
 // Whether the running window manager lists `wanted` among the hints it supports.
@@ -74,8 +97,8 @@ bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t
     const XReply<xcb_get_property_reply_t> supported(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, root,
-                                                Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                                                0, 4096),
+                                                FrameAtoms(connection).supported, XCB_ATOM_ATOM, 0,
+                                                4096),
                                nullptr),
         &std::free);
     if (!supported || supported->format != 32)
@@ -85,13 +108,14 @@ bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
-std::optional<QMargins> ReadFrameExtents(xcb_connection_t *connection, xcb_window_t window,
-                                         xcb_atom_t extents)
+std::optional<QMargins> ReadFrameExtents(xcb_connection_t *connection, xcb_window_t window)
 {
     const XReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr),
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window,
+                                                FrameAtoms(connection).extents, XCB_ATOM_CARDINAL,
+                                                0, 4),
+                               nullptr),
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
@@ -104,8 +128,12 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *connection, xcb_windo
 // window-manager hints allow; false when no manager takes the request.
 bool AskFrameExtents(xcb_connection_t *connection, xcb_window_t window)
 {
-    const xcb_window_t root = RootOf(connection, window);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    // Sent first, so that interning the atoms the first time brings its reply as well.
+    const xcb_query_tree_cookie_t tree = xcb_query_tree(connection, window);
+    const xcb_atom_t request = FrameAtoms(connection).request;
+    const XReply<xcb_query_tree_reply_t> treeReply(xcb_query_tree_reply(connection, tree, nullptr),
+                                                   &std::free);
+    const xcb_window_t root = treeReply ? treeReply->root : xcb_window_t(XCB_WINDOW_NONE);
     if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
         return false;
     xcb_client_message_event_t message{};
@@ -120,20 +148,21 @@ bool AskFrameExtents(xcb_connection_t *connection, xcb_window_t window)
     return true;
 }
 
-// The frame the window manager will put around the (not yet mapped) window: its answer to an
-// earlier AskFrameExtents, or to one asked now. No frame when no manager answers.
-QMargins RequestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
+// The frame the window manager will put around the (not yet mapped) window: its answer to the
+// request AskForFrame made, or to one asked now. No frame when no manager answers.
+QMargins RequestFrameExtents(xcb_connection_t *connection, xcb_window_t window, TFrameRequest asked)
 {
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (const auto known = ReadFrameExtents(connection, window, extents))
+    if (asked == TFrameRequest::NoManager)
+        return {};
+    if (const auto known = ReadFrameExtents(connection, window))
         return *known;
-    if (!AskFrameExtents(connection, window))
+    if (asked != TFrameRequest::Asked && !AskFrameExtents(connection, window))
         return {};
     // A manager that lists the request answers at once; the wait is bounded so that a stuck one
     // delays the window by a fraction of a second at most.
     using namespace std::chrono_literals;
     for (int attempt = 0; attempt < 250; ++attempt) {
-        if (const auto answer = ReadFrameExtents(connection, window, extents))
+        if (const auto answer = ReadFrameExtents(connection, window))
             return *answer;
         std::this_thread::sleep_for(1ms);
     }
@@ -154,7 +183,7 @@ void SetWindowClass(xcb_connection_t *connection, xcb_window_t window)
 #endif // ZRS_HAVE_XCB
 
 // The frame around `window` as the desktop will draw it.
-QMargins FrameOf(QWidget *window)
+QMargins FrameOf(QWidget *window, TFrameRequest asked)
 {
     if (window->frameGeometry() != window->geometry()) // known once the window has been up
         return {window->geometry().left() - window->frameGeometry().left(),
@@ -163,7 +192,9 @@ QMargins FrameOf(QWidget *window)
                 window->frameGeometry().bottom() - window->geometry().bottom()};
 #if ZRS_HAVE_XCB
     if (xcb_connection_t *connection = X11Connection())
-        return RequestFrameExtents(connection, xcb_window_t(window->winId()));
+        return RequestFrameExtents(connection, xcb_window_t(window->winId()), asked);
+#else
+    Q_UNUSED(asked);
 #endif
     return {};
 }
@@ -232,18 +263,21 @@ bool IsFixedSize(const QWidget *window)
 
 } // namespace
 
-void AskForFrame(QWidget *window)
+TFrameRequest AskForFrame(QWidget *window)
 {
 #if ZRS_HAVE_XCB
     if (xcb_connection_t *connection = X11Connection();
         connection && window->frameGeometry() == window->geometry())
-        AskFrameExtents(connection, xcb_window_t(window->winId()));
+        return AskFrameExtents(connection, xcb_window_t(window->winId()))
+                   ? TFrameRequest::Asked
+                   : TFrameRequest::NoManager;
 #else
     Q_UNUSED(window);
 #endif
+    return TFrameRequest::NotAsked;
 }
 
-void PrepareWindow(QWidget *window, const QWidget *over)
+void PrepareWindow(QWidget *window, const QWidget *over, TFrameRequest asked)
 {
     if (OnWayland() && IsFixedSize(window) && window->windowHandle() &&
         !window->findChild<TWindowSizeKeeper *>(u"zrs_WindowSizeKeeper"_s,
@@ -260,7 +294,7 @@ void PrepareWindow(QWidget *window, const QWidget *over)
         return;
     const QRect bounds = screen->availableGeometry();
     const QRect area = over ? over->frameGeometry() : bounds;
-    const QMargins frame = FrameOf(window);
+    const QMargins frame = FrameOf(window, asked);
     // The client area's geometry, which means the same whether or not Qt knows the frame yet.
     const QPoint frameTopLeft = CentredFrameTopLeft(area, window->size(), frame, bounds);
     window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));

@@ -465,9 +465,9 @@ void TFZRSComaInfo::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // The window manager answers while the first show's handlers run.
-    AskForFrame(this);
+    const TFrameRequest asked = AskForFrame(this);
     RunGuarded([this] { FormShow(this); });
-    PrepareWindow(this, nullptr);
+    PrepareWindow(this, nullptr, asked);
 }
 
 int TFZRSComaInfo::SelectedKomaNo() const
