@@ -15,11 +15,8 @@ namespace {
 cpu_set_t UsableCores()
 {
     cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) != 0) {
-        CPU_ZERO(&cores);
-        CPU_SET(0, &cores);
-    }
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        CPU_ZERO(&cores); // none known: no thread
     return cores;
 }
 #endif
